@@ -1,0 +1,3 @@
+#include "render/RenderGlobals.h"
+
+RenderGlobals renderGlobals;

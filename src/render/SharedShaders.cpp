@@ -1,0 +1,5 @@
+#include "render/SharedShaders.h"
+
+Shader litShader;
+Shader skyboxShader;
+Shader particleShader;

@@ -1,0 +1,66 @@
+#include "render/Texture.h"
+
+#include <GL/glew.h>
+#include <SOIL/SOIL.h>
+
+#include "render/RenderGlobals.h"
+
+RgbImage::RgbImage(const std::string& path)
+{
+    int channels = 0;
+    pixels = SOIL_load_image(path.c_str(), &width, &height, &channels, SOIL_LOAD_RGB);
+    if (pixels == nullptr) {
+        width = 0;
+        height = 0;
+    }
+}
+
+RgbImage::~RgbImage()
+{
+    if (pixels != nullptr)
+        SOIL_free_image_data(pixels);
+}
+
+void uploadRgbImage(unsigned target, const RgbImage& image)
+{
+    GLint alignment = 4;
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(target, 0, GL_RGB, image.width, image.height, 0, GL_RGB, GL_UNSIGNED_BYTE, image.pixels);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+}
+
+unsigned minificationFilter()
+{
+    static const GLenum filters[2][3] = {
+        {GL_NEAREST, GL_NEAREST_MIPMAP_NEAREST, GL_NEAREST_MIPMAP_LINEAR},
+        {GL_LINEAR, GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_LINEAR},
+    };
+    return filters[renderGlobals.textureSamplingQuality != 0][renderGlobals.mipMappingQuality % 3];
+}
+
+unsigned loadTexture(const std::string& path, float anisotropy)
+{
+    const unsigned filter = minificationFilter();
+    unsigned texture = 0;
+    glGenTextures(1, &texture);
+    const RgbImage image(path);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    if (image.loaded())
+        uploadRgbImage(GL_TEXTURE_2D, image);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(filter));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (image.loaded())
+        glGenerateMipmap(GL_TEXTURE_2D);
+    return texture;
+}
+
+void applyMinificationFilter(unsigned texture, unsigned filter)
+{
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(filter));
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
