@@ -1,0 +1,53 @@
+#include "world/Trigger.h"
+
+#include <utility>
+
+#include "sound/Sound.h"
+#include "sound/SoundFiles.h"
+
+Trigger::Trigger(const GeometryEntry& shape, const PlatformMaterial& material, int lightMapSize, int lightMapIndex,
+                 glm::vec3 position, bool isTriggered, std::vector<Platform*> targets, glm::vec3 movement)
+    : Platform(shape, ownMaterial, position, lightMapSize, lightMapIndex, movement), isTriggered(isTriggered),
+      ownMaterial(material), targets(std::move(targets)), baseColor(material.diffuseColor)
+{
+    if (isTriggered)
+        ownMaterial.specularColor = triggeredColor;
+}
+
+Trigger::Trigger(const Trigger& other)
+    : Platform(other), isTriggered(other.isTriggered), ownMaterial(other.ownMaterial), targets(other.targets),
+      baseColor(other.baseColor), triggeredColor(other.triggeredColor)
+{
+    material = &ownMaterial;
+}
+
+Trigger& Trigger::operator=(const Trigger& other)
+{
+    Platform::operator=(other);
+    isTriggered = other.isTriggered;
+    ownMaterial = other.ownMaterial;
+    targets = other.targets;
+    baseColor = other.baseColor;
+    triggeredColor = other.triggeredColor;
+    material = &ownMaterial;
+    return *this;
+}
+
+bool Trigger::collides(glm::vec3 centre, glm::vec3 otherSize)
+{
+    if (!Platform::collides(centre, otherSize))
+        return false;
+    toggle();
+    return true;
+}
+
+void Trigger::toggle()
+{
+    isTriggered = !isTriggered;
+    ownMaterial.diffuseColor = isTriggered ? triggeredColor : baseColor;
+    ownMaterial.specularColor = isTriggered ? triggeredColor : glm::vec3(0.0f);
+    for (Platform* target : targets)
+        target->active = isTriggered;
+    if (isTriggered)
+        playSound(triggerActivatedSoundPath);
+}
