@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+// The layer under the game's sound operations: the audio device, the mixer and the decoded files.
+// Only the sound subsystem calls it; nothing else needs to know which library plays the sound.
+
+// Opens the default audio device and the mixer with MP3 decoding. False when there is no device
+// to play on; every other call of this layer then does nothing.
+bool openSoundEngine();
+
+// Starts the file from its beginning on a free mixing channel, once or looped forever.
+// The file is decoded on its first use and kept; a file that cannot be read plays nothing.
+void startSound(const std::string& path, bool looped);
+
+// True while any sound started from this path is still playing.
+bool isSoundPlaying(const std::string& path);

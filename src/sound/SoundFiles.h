@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+// The game's sound files, relative to the working directory.
+inline constexpr const char* windSoundPath = "audio/wind.mp3";
+inline constexpr const char* jumpSoundPath = "audio/jump.mp3";
+inline constexpr const char* landSoundPath = "audio/land.mp3";
+inline constexpr const char* triggerActivatedSoundPath = "audio/triggerActivated.mp3";
+inline constexpr const char* projectileDisappearSoundPath = "audio/projectileDisappear.mp3";
+
+// One of the three footsteps, "audio/steps/0.mp3" to "audio/steps/2.mp3", chosen with rand().
+std::string footstepSoundPath();
+
+// One of the seven ambient clips, "audio/0.mp3" to "audio/6.mp3", chosen with rand().
+std::string ambientSoundPath();
