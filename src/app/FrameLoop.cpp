@@ -2,21 +2,29 @@
 
 #include <GLFW/glfw3.h>
 
+#include "app/Console.h"
 #include "app/Game.h"
 #include "app/InputPolling.h"
 #include "render/GlobalGlState.h"
+#include "world/DataFileError.h"
 
 int runFrameLoop(GLFWwindow* window)
 {
     setUpGlobalGlState();
-    Game game(0.0);
+    std::unique_ptr<Game> game;
+    try {
+        game = std::make_unique<Game>();
+    } catch (const DataFileError& error) {
+        console() << error.what() << endLine;
+        return 1;
+    }
     recentreCursor(window);
-    game.previousFrameTime = glfwGetTime();
+    game->startClock(glfwGetTime());
 
     while (!glfwWindowShouldClose(window)) {
         const InputSnapshot input = pollInput(window);
         recentreCursor(window);
-        game.runFrame(input, glfwGetTime());
+        game->runFrame(input, glfwGetTime());
         glfwSwapBuffers(window);
         glfwPollEvents();
     }

@@ -1,25 +1,55 @@
 #include "app/Game.h"
 
 #include <GL/glew.h>
-#include <glm/gtc/matrix_transform.hpp>
 
+#include "gameplay/ParticleSystem.h"
 #include "math/CameraProjection.h"
+#include "render/CascadeCorners.h"
 #include "render/SharedShaders.h"
+#include "sound/AmbientSound.h"
+#include "sound/Sound.h"
+#include "world/LevelChecks.h"
+#include "world/LevelLoader.h"
 
-Game::Game(double now)
-    : previousFrameTime(now), projection(cameraProjection()),
-      cube(cubeMaterial, glm::vec3(0.0f, 0.0f, 0.0f), glm::vec3(1.0f))
+namespace {
+
+std::set<std::string> shapeNames(const GeometrySet& shapes)
 {
-    litShader = Shader("shaders/shader.vert", "shaders/shader.frag");
-    cubeMaterial.diffuseColor = glm::vec3(0.8f, 0.6f, 0.4f);
+    std::set<std::string> names;
+    for (const auto& [name, entry] : shapes)
+        names.insert(name);
+    return names;
 }
 
-void Game::runFrame(const InputSnapshot& /*input*/, double now, FrameParts parts)
+}  // namespace
+
+Game::Game() : projection(cameraProjection())
 {
+    litShader = Shader("shaders/shader.vert", "shaders/shader.frag");
+    skyboxShader = Shader("shaders/skybox.vert", "shaders/skybox.frag");
+    shapes = loadGeometrySet();
+    level_ = std::make_unique<Level>(loadLevel(shapes));
+    checkProjectileShape(shapeNames(shapes), geometrySetPath);
+    player_ = std::make_unique<Player>(*level_, level_->start, level_->startOrientation, shapes.at("Projectile"));
+    particles.init();
+    initSound();
+}
+
+void Game::startClock(double now)
+{
+    previousFrameTime = now;
+    startAmbientClock(now);
+}
+
+void Game::runFrame(const InputSnapshot& input, double now, FrameParts parts)
+{
+    const FrameSwitches before = switches;
     const double dt = now - previousFrameTime;
     previousFrameTime = now;
-    lastFrameStep = static_cast<float>(dt);
-    cube.rotation += glm::vec3(0.3f, 0.2f, 0.5f) * lastFrameStep;
+    updateAmbientSound(now);
+    inputHandler.handleKeysAndButtons(input, *player_, *level_, switches, before, postProcessingShader);
+    player_->update(static_cast<float>(dt));
+    player_->look(input.cursorX - 640.0, input.cursorY - 360.0);
     if (parts == FrameParts::SimulationAndRendering)
         render();
 }
@@ -27,9 +57,8 @@ void Game::runFrame(const InputSnapshot& /*input*/, double now, FrameParts parts
 void Game::render()
 {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    SceneView scene;
-    scene.cameraPosition = glm::vec3(0.0f, -3.0f, 1.2f);
-    scene.view = glm::lookAt(scene.cameraPosition, glm::vec3(0.0f), glm::vec3(0.0f, 0.0f, 1.0f));
-    scene.projection = projection;
-    cube.draw(scene, 0);
+    const glm::mat4 view = player_->viewMatrix();
+    const FrustumPlanes planes = frustumSidePlanes(computeCascadeCorners(view, projection, cascadeSplits));
+    player_->draw(projection, planes, ShadowData{});
+    particles.draw(view, projection);
 }

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <memory>
+
 #include <glm/mat4x4.hpp>
 
 #include "app/FrameSwitches.h"
+#include "app/InputHandler.h"
 #include "app/InputSnapshot.h"
-#include "render/BlinnMaterial.h"
-#include "world/Object3D.h"
+#include "gameplay/Player.h"
+#include "render/Shader.h"
+#include "world/GeometrySet.h"
+#include "world/Level.h"
 
 enum class FrameParts {
     SimulationAndRendering,  // the whole frame
@@ -13,26 +18,38 @@ enum class FrameParts {
 };
 
 // Everything start-up creates, and one frame of the game. Needs a current OpenGL context with
-// the global state set up. The frame loop owns one Game; tests make their own and drive
-// frames with chosen input and times.
+// the global state set up, and the data folder as working directory. The frame loop owns one
+// Game; tests make their own and drive frames with chosen input and clock readings.
 class Game {
 public:
-    // Start-up: builds every long-lived object. `now` is the clock reading that the first
-    // frame's time step is measured from.
-    explicit Game(double now);
+    // Start-up: builds every long-lived object in order. Throws DataFileError when the level or
+    // the geometry set cannot be used.
+    Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
-    // One frame: time step from the previous frame's clock reading, input, world update,
-    // mouse look and, unless told otherwise, the rendering into the bound default framebuffer.
+    // One frame: time step since the previous clock reading, ambient sound, keys and buttons,
+    // the world's update, mouse look (the cursor's offset from the window centre) and, unless
+    // told otherwise, the rendering into framebuffer 0.
+    // The last step of start-up: the clock reading that the first frame's time step and the wait
+    // for the first ambient clip are measured from.
+    void startClock(double now);
+
     void runFrame(const InputSnapshot& input, double now, FrameParts parts = FrameParts::SimulationAndRendering);
 
+    Level& level() { return *level_; }
+    Player& player() { return *player_; }
+
     FrameSwitches switches;
-    double previousFrameTime;  // seconds of the game clock
-    float lastFrameStep = 0.0f;  // the latest dt, seconds
+    double previousFrameTime = 0.0;  // clock reading of the previous frame, seconds
 
 private:
     void render();
 
     glm::mat4 projection;
-    BlinnMaterial cubeMaterial;
-    Object3D cube;
+    GeometrySet shapes;
+    std::unique_ptr<Level> level_;
+    std::unique_ptr<Player> player_;
+    Shader postProcessingShader;
+    InputHandler inputHandler;
 };
