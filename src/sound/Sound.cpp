@@ -12,6 +12,10 @@ void initSound()
         return;
     }
     if (soundEnabled) {
+        // A long clip takes several frames' time to decode: better once here than in the middle of play.
+        for (const std::string& path : gameSoundPaths()) {
+            decodeSound(path);
+        }
         startSound(windSoundPath, true);
     }
 }

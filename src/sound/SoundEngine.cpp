@@ -41,7 +41,8 @@ bool openSoundEngine()
     if (engineOpen) {
         return true;
     }
-    // The game's window and console own Ctrl+C and the other signals, not the audio library.
+    // Starting SDL's audio also starts its event queue, which would otherwise catch Ctrl+C and the
+    // termination signals; the game never reads SDL's events, so they would be lost.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return false;
@@ -58,6 +59,13 @@ bool openSoundEngine()
     channelPaths.assign(static_cast<std::size_t>(Mix_AllocateChannels(mixingChannels)), std::string());
     engineOpen = true;
     return true;
+}
+
+void decodeSound(const std::string& path)
+{
+    if (engineOpen) {
+        decoded(path);
+    }
 }
 
 void startSound(const std::string& path, bool looped)

@@ -9,6 +9,9 @@
 // to play on; every other call of this layer then does nothing.
 bool openSoundEngine();
 
+// Decodes the file now and keeps it, so that its first play does not hold up a frame.
+void decodeSound(const std::string& path);
+
 // Starts the file from its beginning on a free mixing channel, once or looped forever.
 // The file is decoded on its first use and kept; a file that cannot be read plays nothing.
 void startSound(const std::string& path, bool looped);

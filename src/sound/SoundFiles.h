@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The game's sound files, relative to the working directory.
 inline constexpr const char* windSoundPath = "audio/wind.mp3";
@@ -8,6 +9,9 @@ inline constexpr const char* jumpSoundPath = "audio/jump.mp3";
 inline constexpr const char* landSoundPath = "audio/land.mp3";
 inline constexpr const char* triggerActivatedSoundPath = "audio/triggerActivated.mp3";
 inline constexpr const char* projectileDisappearSoundPath = "audio/projectileDisappear.mp3";
+
+// Every file above, the seven ambient clips and the three footsteps.
+std::vector<std::string> gameSoundPaths();
 
 // One of the three footsteps, "audio/steps/0.mp3" to "audio/steps/2.mp3", chosen with rand().
 std::string footstepSoundPath();

@@ -14,6 +14,8 @@ namespace {
 
 constexpr double twoPi = 2.0 * std::numbers::pi;
 
+// The player's own sounds peak well below full scale, so that a few of them at once over the
+// wind and an ambient clip still do not clip.
 Signal finished(Signal sound, double peak)
 {
     fadeEdges(sound, 0.001, 0.05);
