@@ -1,10 +1,6 @@
 #include "app/Game.h"
 
-#include <GL/glew.h>
-
 #include "gameplay/ParticleSystem.h"
-#include "math/CameraProjection.h"
-#include "render/CascadeCorners.h"
 #include "render/SharedShaders.h"
 #include "sound/AmbientSound.h"
 #include "sound/Sound.h"
@@ -23,7 +19,9 @@ std::set<std::string> shapeNames(const GeometrySet& shapes)
 
 }  // namespace
 
-Game::Game() : projection(cameraProjection())
+Game::Game()
+    : skybox({"textures/skybox/right.jpg", "textures/skybox/left.jpg", "textures/skybox/front.jpg",
+              "textures/skybox/back.jpg", "textures/skybox/top.jpg", "textures/skybox/bottom.jpg"})
 {
     litShader = Shader("shaders/shader.vert", "shaders/shader.frag");
     skyboxShader = Shader("shaders/skybox.vert", "shaders/skybox.frag");
@@ -31,6 +29,7 @@ Game::Game() : projection(cameraProjection())
     level_ = std::make_unique<Level>(loadLevel(shapes));
     checkProjectileShape(shapeNames(shapes), geometrySetPath);
     player_ = std::make_unique<Player>(*level_, level_->start, level_->startOrientation, shapes.at("Projectile"));
+    renderer_.buildPrograms();
     particles.init();
     initSound();
 }
@@ -47,18 +46,9 @@ void Game::runFrame(const InputSnapshot& input, double now, FrameParts parts)
     const double dt = now - previousFrameTime;
     previousFrameTime = now;
     updateAmbientSound(now);
-    inputHandler.handleKeysAndButtons(input, *player_, *level_, switches, before, postProcessingShader);
+    inputHandler.handleKeysAndButtons(input, *player_, *level_, switches, before, renderer_.postProcessingShader());
     player_->update(static_cast<float>(dt));
     player_->look(input.cursorX - 640.0, input.cursorY - 360.0);
     if (parts == FrameParts::SimulationAndRendering)
-        render();
-}
-
-void Game::render()
-{
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const glm::mat4 view = player_->viewMatrix();
-    const FrustumPlanes planes = frustumSidePlanes(computeCascadeCorners(view, projection, cascadeSplits));
-    player_->draw(projection, planes, ShadowData{});
-    particles.draw(view, projection);
+        renderer_.render(*player_, *level_, skybox, switches);
 }

@@ -2,13 +2,12 @@
 
 #include <memory>
 
-#include <glm/mat4x4.hpp>
-
+#include "app/FrameRenderer.h"
 #include "app/FrameSwitches.h"
 #include "app/InputHandler.h"
 #include "app/InputSnapshot.h"
 #include "gameplay/Player.h"
-#include "render/Shader.h"
+#include "render/Skybox.h"
 #include "world/GeometrySet.h"
 #include "world/Level.h"
 
@@ -39,17 +38,16 @@ public:
 
     Level& level() { return *level_; }
     Player& player() { return *player_; }
+    const FrameRenderer& renderer() const { return renderer_; }
 
     FrameSwitches switches;
     double previousFrameTime = 0.0;  // clock reading of the previous frame, seconds
 
 private:
-    void render();
-
-    glm::mat4 projection;
+    FrameRenderer renderer_;
+    Skybox skybox;
     GeometrySet shapes;
     std::unique_ptr<Level> level_;
     std::unique_ptr<Player> player_;
-    Shader postProcessingShader;
     InputHandler inputHandler;
 };

@@ -1,0 +1,94 @@
+#include "app/FrameRenderer.h"
+
+#include <GL/glew.h>
+
+#include "gameplay/ParticleSystem.h"
+#include "gameplay/Player.h"
+#include "math/CameraProjection.h"
+#include "render/Blur.h"
+#include "render/FullScreenQuad.h"
+#include "render/PassState.h"
+#include "render/RenderGlobals.h"
+#include "render/Uniforms.h"
+#include "world/Level.h"
+
+FrameRenderer::FrameRenderer()
+    : light(lightView()), bias(shadowBias()), projection(::cameraProjection()),
+      scene(createRenderTarget(1280, 720, 2, true, true)), resolved(createRenderTarget(1280, 720, 2, false, true)),
+      bloomA(createRenderTarget(1024, 576, 1, false, false)), bloomB(createRenderTarget(1024, 576, 1, false, false)),
+      shadowBlurA(createRenderTarget(1024, 1024, 1, false, false)),
+      shadowBlurB(createRenderTarget(1024, 1024, 1, false, false)), hud(createRenderTarget(1280, 720, 1, false, false)),
+      shadowResources(createShadowMaps())
+{
+}
+
+void FrameRenderer::buildPrograms()
+{
+    depth = Shader("shaders/shadowMappingDepth.vert", "shaders/shadowMappingDepth.frag");
+    shadowBlur = Shader("shaders/gaussianBlur.vert", "shaders/gaussianBlur4.frag");
+    bloomBlur = Shader("shaders/gaussianBlur.vert", "shaders/gaussianBlur7.frag");
+    postProcessing = Shader("shaders/postProcessing.vert", "shaders/postProcessing.frag");
+}
+
+void FrameRenderer::render(const Player& player, const Level& level, const Skybox& sky, const FrameSwitches& switches)
+{
+    setWireframe(switches.wireframeEnabled);
+
+    const glm::mat4 view = player.viewMatrix();
+    const CascadeCorners corners = computeCascadeCorners(view, projection, cascadeSplits);
+    cascadeProjections = fitCascadeProjections(corners, light);
+    const FrustumPlanes planes = frustumSidePlanes(corners);
+    lightSpaceMatrices.fill(glm::mat4(1.0f));
+    if (switches.shadowsEnabled)
+        renderShadows(player, level);
+
+    setViewport(1280, 720);
+    bindFramebuffer(scene.framebuffer);
+    clearColorAndDepth();
+    sky.draw(view, projection);
+
+    renderGlobals.objectsDrawn = 0;
+    const ShadowData shadow{lightSpaceMatrices.data(), maps.data(), switches.shadowsEnabled ? 3u : 0u, ends.data()};
+    player.draw(projection, planes, shadow);
+    particles.draw(view, projection);
+    bindFramebuffer(0);
+
+    resolveAttachment(scene, resolved, 0);
+    resolveAttachment(scene, resolved, 1);
+    if (switches.bloomEnabled)
+        bloomImage = blurImage(bloomA, bloomB, resolved.colorTextures[1], bloomBlur, 576);
+
+    clearColorAndDepth();
+    setViewport(1280, 720);
+    bindFramebuffer(hud.framebuffer);
+    clearColorAndDepth();
+    // The heads-up display draws here.
+
+    bindFramebuffer(0);
+    setWireframe(false);
+    const unsigned program = postProcessing.program;
+    useProgram(program);
+    bindSampler(program, "mainImage", 0, GL_TEXTURE_2D, resolved.colorTextures[0]);
+    if (switches.bloomEnabled)
+        bindSampler(program, "brightSpotsBloomImage", 1, GL_TEXTURE_2D, bloomImage);
+    bindSampler(program, "hudTexture", 2, GL_TEXTURE_2D, hud.colorTextures[0]);
+    drawFullScreenQuad();
+}
+
+void FrameRenderer::renderShadows(const Player& player, const Level& level)
+{
+    ends = cascadeEndsClipSpace(projection, cascadeSplits);
+    for (int k = 0; k < 3; ++k) {
+        const size_t i = static_cast<size_t>(k);
+        beginCascade(shadowResources, k);
+        const glm::mat4 lightMatrix = cascadeProjections[i] * light;
+        lightSpaceMatrices[i] = bias * lightMatrix;
+        useProgram(depth.program);
+        setUniform(depth.program, "lightSpaceMatrix", lightMatrix);
+        level.drawDepth(depth);
+        player.body.drawDepth(depth);
+        endCascade();
+        maps[i] = k == 0 ? blurImage(shadowBlurA, shadowBlurB, shadowResources.depthTextures[0], shadowBlur, 1024)
+                         : shadowResources.depthTextures[i];
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+
+#include <glm/mat4x4.hpp>
+
+#include "app/FrameSwitches.h"
+#include "render/RenderTarget.h"
+#include "render/Shader.h"
+#include "render/ShadowCascades.h"
+#include "render/Skybox.h"
+
+class Level;
+class Player;
+
+// Renders one frame: three shadow cascades, the sky and the scene into a 4-sample target, the
+// particles, the resolve, the bloom, the heads-up text into its own target, and the composition
+// on the screen. Owns every rendering resource, all made once at start-up.
+class FrameRenderer {
+public:
+    // Matrices, the seven off-screen targets and the shadow maps (needs the OpenGL context).
+    FrameRenderer();
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+    // Builds the depth, blur and composition programs (the text program is built with the text).
+    void buildPrograms();
+
+    void render(const Player& player, const Level& level, const Skybox& sky, const FrameSwitches& switches);
+
+    const glm::mat4& cameraProjection() const { return projection; }
+    const Shader& postProcessingShader() const { return postProcessing; }
+    const RenderTarget& hudTarget() const { return hud; }
+
+    // This frame's outputs, for the tests and the benchmark.
+    const std::array<float, 3>& cascadeEnds() const { return ends; }
+    const std::array<unsigned, 3>& shadowMaps() const { return maps; }
+
+private:
+    void renderShadows(const Player& player, const Level& level);
+
+    glm::mat4 light;
+    glm::mat4 bias;
+    glm::mat4 projection;
+    RenderTarget scene, resolved, bloomA, bloomB, shadowBlurA, shadowBlurB, hud;
+    ShadowMapResources shadowResources;
+    Shader depth, shadowBlur, bloomBlur, postProcessing;
+
+    std::array<glm::mat4, 3> cascadeProjections;
+    std::array<glm::mat4, 3> lightSpaceMatrices;
+    std::array<unsigned, 3> maps{};
+    std::array<float, 3> ends{};
+    unsigned bloomImage = 0;
+};
