@@ -1,0 +1,9 @@
+#pragma once
+
+#include "RgbImage.h"
+
+#include <string>
+
+// 8-bit, non-interlaced PNG and baseline JPEG: the kinds the game's decoder reads. False on failure.
+bool writePng(const std::string& path, const RgbImage& image);
+bool writeJpeg(const std::string& path, const RgbImage& image, int quality);
