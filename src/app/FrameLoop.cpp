@@ -18,6 +18,9 @@ int runFrameLoop(GLFWwindow* window)
         console() << error.what() << endLine;
         return 1;
     }
+    // The window system reports the cursor's jump into the captured window as one motion:
+    // take it in before centring, so the first frame does not turn the view.
+    glfwPollEvents();
     recentreCursor(window);
     game->startClock(glfwGetTime());
 
