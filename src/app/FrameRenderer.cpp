@@ -2,6 +2,7 @@
 
 #include <GL/glew.h>
 
+#include "app/HeadsUpDisplay.h"
 #include "gameplay/ParticleSystem.h"
 #include "gameplay/Player.h"
 #include "math/CameraProjection.h"
@@ -10,6 +11,7 @@
 #include "render/PassState.h"
 #include "render/RenderGlobals.h"
 #include "render/Uniforms.h"
+#include "text/TextRendering.h"
 #include "world/Level.h"
 
 FrameRenderer::FrameRenderer()
@@ -17,7 +19,7 @@ FrameRenderer::FrameRenderer()
       scene(createRenderTarget(1280, 720, 2, true, true)), resolved(createRenderTarget(1280, 720, 2, false, true)),
       bloomA(createRenderTarget(1024, 576, 1, false, false)), bloomB(createRenderTarget(1024, 576, 1, false, false)),
       shadowBlurA(createRenderTarget(1024, 1024, 1, false, false)),
-      shadowBlurB(createRenderTarget(1024, 1024, 1, false, false)), hud(createRenderTarget(1280, 720, 1, false, false)),
+      shadowBlurB(createRenderTarget(1024, 1024, 1, false, false)), hudText(createRenderTarget(1280, 720, 1, false, false)),
       shadowResources(createShadowMaps())
 {
 }
@@ -25,12 +27,15 @@ FrameRenderer::FrameRenderer()
 void FrameRenderer::buildPrograms()
 {
     depth = Shader("shaders/shadowMappingDepth.vert", "shaders/shadowMappingDepth.frag");
+    text = Shader("shaders/textShader.vert", "shaders/textShader.frag");
+    initTextRendering("fonts/Gidole-Regular.ttf", text);
     shadowBlur = Shader("shaders/gaussianBlur.vert", "shaders/gaussianBlur4.frag");
     bloomBlur = Shader("shaders/gaussianBlur.vert", "shaders/gaussianBlur7.frag");
     postProcessing = Shader("shaders/postProcessing.vert", "shaders/postProcessing.frag");
 }
 
-void FrameRenderer::render(const Player& player, const Level& level, const Skybox& sky, const FrameSwitches& switches)
+void FrameRenderer::render(const Player& player, const Level& level, const Skybox& sky, HeadsUpDisplay& hud,
+                           const FrameSwitches& switches, double dt)
 {
     setWireframe(switches.wireframeEnabled);
 
@@ -60,9 +65,9 @@ void FrameRenderer::render(const Player& player, const Level& level, const Skybo
 
     clearColorAndDepth();
     setViewport(1280, 720);
-    bindFramebuffer(hud.framebuffer);
+    bindFramebuffer(hudText.framebuffer);
     clearColorAndDepth();
-    // The heads-up display draws here.
+    hud.draw(player, level, switches.performanceStatsEnabled, dt, renderGlobals.objectsDrawn);
 
     bindFramebuffer(0);
     setWireframe(false);
@@ -71,7 +76,7 @@ void FrameRenderer::render(const Player& player, const Level& level, const Skybo
     bindSampler(program, "mainImage", 0, GL_TEXTURE_2D, resolved.colorTextures[0]);
     if (switches.bloomEnabled)
         bindSampler(program, "brightSpotsBloomImage", 1, GL_TEXTURE_2D, bloomImage);
-    bindSampler(program, "hudTexture", 2, GL_TEXTURE_2D, hud.colorTextures[0]);
+    bindSampler(program, "hudTexture", 2, GL_TEXTURE_2D, hudText.colorTextures[0]);
     drawFullScreenQuad();
 }
 

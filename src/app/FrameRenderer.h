@@ -10,6 +10,7 @@
 #include "render/ShadowCascades.h"
 #include "render/Skybox.h"
 
+class HeadsUpDisplay;
 class Level;
 class Player;
 
@@ -23,14 +24,17 @@ public:
     FrameRenderer(const FrameRenderer&) = delete;
     FrameRenderer& operator=(const FrameRenderer&) = delete;
 
-    // Builds the depth, blur and composition programs (the text program is built with the text).
+    // Builds the depth and text programs, sets up the text with the heads-up font, then builds
+    // the blur and composition programs.
     void buildPrograms();
 
-    void render(const Player& player, const Level& level, const Skybox& sky, const FrameSwitches& switches);
+    // `dt` is this frame's time step, for the statistics of the heads-up display.
+    void render(const Player& player, const Level& level, const Skybox& sky, HeadsUpDisplay& hud,
+                const FrameSwitches& switches, double dt);
 
     const glm::mat4& cameraProjection() const { return projection; }
     const Shader& postProcessingShader() const { return postProcessing; }
-    const RenderTarget& hudTarget() const { return hud; }
+    const RenderTarget& hudTarget() const { return hudText; }
 
     // This frame's outputs, for the tests and the benchmark.
     const std::array<float, 3>& cascadeEnds() const { return ends; }
@@ -42,9 +46,9 @@ private:
     glm::mat4 light;
     glm::mat4 bias;
     glm::mat4 projection;
-    RenderTarget scene, resolved, bloomA, bloomB, shadowBlurA, shadowBlurB, hud;
+    RenderTarget scene, resolved, bloomA, bloomB, shadowBlurA, shadowBlurB, hudText;
     ShadowMapResources shadowResources;
-    Shader depth, shadowBlur, bloomBlur, postProcessing;
+    Shader depth, text, shadowBlur, bloomBlur, postProcessing;
 
     std::array<glm::mat4, 3> cascadeProjections;
     std::array<glm::mat4, 3> lightSpaceMatrices;

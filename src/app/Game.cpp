@@ -32,6 +32,7 @@ Game::Game()
     renderer_.buildPrograms();
     particles.init();
     initSound();
+    hud = std::make_unique<HeadsUpDisplay>();
 }
 
 void Game::startClock(double now)
@@ -50,5 +51,5 @@ void Game::runFrame(const InputSnapshot& input, double now, FrameParts parts)
     player_->update(static_cast<float>(dt));
     player_->look(input.cursorX - 640.0, input.cursorY - 360.0);
     if (parts == FrameParts::SimulationAndRendering)
-        renderer_.render(*player_, *level_, skybox, switches);
+        renderer_.render(*player_, *level_, skybox, *hud, switches, dt);
 }

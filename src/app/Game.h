@@ -4,6 +4,7 @@
 
 #include "app/FrameRenderer.h"
 #include "app/FrameSwitches.h"
+#include "app/HeadsUpDisplay.h"
 #include "app/InputHandler.h"
 #include "app/InputSnapshot.h"
 #include "gameplay/Player.h"
@@ -49,5 +50,6 @@ private:
     GeometrySet shapes;
     std::unique_ptr<Level> level_;
     std::unique_ptr<Player> player_;
+    std::unique_ptr<HeadsUpDisplay> hud;
     InputHandler inputHandler;
 };
