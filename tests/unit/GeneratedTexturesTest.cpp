@@ -1,8 +1,12 @@
 // Checks the shape textures the textures tool wrote into data/textures/, read with the game's decoder.
+#include "ShapeCatalogue.h"
+#include "ShapeTextures.h"
+
 #include <SOIL/SOIL.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -70,5 +74,28 @@ TEST(GeneratedTextures, LinesTexturesAreBrightLinesOnBlack) {
         }
         EXPECT_GT(dark, values / 2);
         EXPECT_GE(brightest, 128);
+    }
+}
+
+TEST(GeneratedTextures, SmallTexturesAreWhatThePainterMakesNow) {
+    // A change of a shape's charts without painting its textures again would misplace every surface.
+    for (const ShapeDesign& shape : shapeCatalogue()) {
+        if (shape.textureSize > 256) {
+            continue;
+        }
+        SCOPED_TRACE(shape.name);
+        const ShapeTextures painted = paintShapeTextures(shape);
+        for (const auto& [name, expected] : {std::pair{shape.colorTexture(), &painted.colour},
+                                             std::pair{shape.linesTexture(), &painted.lines}}) {
+            const DecodedImage image = decode(dataDir + "/textures/" + name);
+            ASSERT_NE(image.pixels, nullptr) << name;
+            ASSERT_EQ(image.width, expected->width) << name;
+            ASSERT_EQ(image.height, expected->height) << name;
+            int worst = 0;
+            for (std::size_t i = 0; i < expected->pixels.size(); ++i) {
+                worst = std::max(worst, std::abs(image.pixels.get()[i] - expected->pixels[i]));
+            }
+            EXPECT_LE(worst, 2) << name << ": run the textures tool";
+        }
     }
 }

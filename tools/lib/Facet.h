@@ -11,6 +11,3 @@ struct Facet {
 
 // Unit normal pointing out of the shape.
 glm::vec3 facetNormal(const Facet& facet);
-
-// Full extents along X, Y and Z of the box around all facets.
-glm::vec3 facetExtents(const std::vector<Facet>& facets);
