@@ -16,11 +16,18 @@ const char* fixtureShapes = R"([
 ])";
 }  // namespace
 
-FixtureWorld::FixtureWorld(const std::string& levelJson) : previousDirectory(std::filesystem::current_path())
+FixtureWorld::FixtureWorld(const std::string& levelJson, FixtureShapes shapes)
+    : previousDirectory(std::filesystem::current_path())
 {
-    std::filesystem::create_directory_symlink(std::filesystem::path(VELLMORA_DATA_DIR) / "shaders",
-                                              data.path() / "shaders");
-    data.write("geometry/set1.vmg", fixtureShapes);
+    const std::filesystem::path shipped(VELLMORA_DATA_DIR);
+    std::filesystem::create_directory_symlink(shipped / "shaders", data.path() / "shaders");
+    std::filesystem::create_directory_symlink(shipped / "fonts", data.path() / "fonts");
+    if (shapes == FixtureShapes::Shipped) {
+        std::filesystem::create_directory_symlink(shipped / "geometry", data.path() / "geometry");
+        std::filesystem::create_directory_symlink(shipped / "textures", data.path() / "textures");
+    } else {
+        data.write("geometry/set1.vmg", fixtureShapes);
+    }
     data.write("levels/level1.vml", levelJson);
     std::vector<unsigned char> grey(4 * 4 * 3, 180);
     SOIL_save_image((data.path() / "levels/light.tga").c_str(), SOIL_SAVE_TYPE_TGA, 4, 4, 3, grey.data());

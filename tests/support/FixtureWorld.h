@@ -8,11 +8,19 @@
 // A small data folder for one test: the game's own shaders, a geometry set of plain boxes
 // (without mesh files or textures, which the game absorbs), a one-colour light map and the
 // level the test writes. The working directory is the folder while the fixture lives.
+enum class FixtureShapes {
+    // Boxes without meshes or textures, which the game absorbs: nothing shows, everything collides.
+    // "Floor" 40 x 40 x 1, "Block" 2 x 2 x 1, "Wall" 1 x 4 x 4, "Plate" 1 x 1 x 0.2,
+    // "Crystal" 0.5 x 0.5 x 0.5, "End" and "Projectile".
+    PlainBoxes,
+    // The game's own shapes, meshes, textures and sky, for pictures.
+    Shipped,
+};
+
 class FixtureWorld {
 public:
-    // `levelJson` is the whole level file. Shapes: "Floor" 40 x 40 x 1, "Block" 2 x 2 x 1,
-    // "Wall" 1 x 4 x 4, "Plate" 1 x 1 x 0.2, "Crystal" 0.5 x 0.5 x 0.5, "End" and "Projectile".
-    explicit FixtureWorld(const std::string& levelJson);
+    // `levelJson` is the whole level file.
+    explicit FixtureWorld(const std::string& levelJson, FixtureShapes shapes = FixtureShapes::PlainBoxes);
     ~FixtureWorld();
     FixtureWorld(const FixtureWorld&) = delete;
     FixtureWorld& operator=(const FixtureWorld&) = delete;

@@ -8,7 +8,11 @@
 // A game on a fixture level, stepped frame by frame with chosen input and time steps.
 class GameDriver {
 public:
-    explicit GameDriver(const std::string& levelJson) : world(levelJson) { game.startClock(0.0); }
+    explicit GameDriver(const std::string& levelJson, FixtureShapes shapes = FixtureShapes::PlainBoxes)
+        : world(levelJson, shapes)
+    {
+        game.startClock(0.0);
+    }
 
     // Runs `frames` frames of `dt` seconds each with the same input.
     void run(const InputSnapshot& input, double dt, int frames = 1,
