@@ -19,7 +19,7 @@ struct LightMap {
     std::vector<std::uint8_t> covered; // 1 where a texel holds a value, 0 where it is still empty
 
     int width() const { return lightMapSize * tileTexels; }  // the image is square
-    bool hasTile(int tile) const { return tile >= 0 && tile < lightMapSize * lightMapSize; }
+    bool hasTile(int tile) const { return tile >= 0 && tile < static_cast<long long>(lightMapSize) * lightMapSize; }
     // Index into texels of texel (x, y) of a tile, x to the right and y down from its top left.
     std::size_t texelIndex(int tile, int x, int y) const;
 };

@@ -8,6 +8,7 @@
 #include <set>
 #include <thread>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 
@@ -84,13 +85,14 @@ void rasterise(const BakeTriangle& triangle, int tile, LightMap& lightMap, std::
     const glm::vec3 p2 = triangle.corners[2].position;
     const glm::vec3 faceNormal = glm::cross(p1 - p0, p2 - p0);
 
-    const glm::vec2 low = glm::min(a, glm::min(b, c)) - coverageMargin;
-    const glm::vec2 high = glm::max(a, glm::max(b, c)) + coverageMargin;
+    // Texture coordinates outside [0, 1] are cut off at the tile's edge.
+    const glm::vec2 low = glm::clamp(glm::min(a, glm::min(b, c)) - coverageMargin, 0.0f, size);
+    const glm::vec2 high = glm::clamp(glm::max(a, glm::max(b, c)) + coverageMargin, 0.0f, size);
     const int last = lightMap.tileTexels - 1;
-    const int x0 = std::max(0, static_cast<int>(std::floor(low.x)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(low.y)));
-    const int x1 = std::min(last, static_cast<int>(std::floor(high.x)));
-    const int y1 = std::min(last, static_cast<int>(std::floor(high.y)));
+    const int x0 = static_cast<int>(low.x);
+    const int y0 = static_cast<int>(low.y);
+    const int x1 = std::min(last, static_cast<int>(high.x));
+    const int y1 = std::min(last, static_cast<int>(high.y));
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
             const glm::vec2 centre(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);

@@ -22,6 +22,7 @@
 namespace {
 
 constexpr const char* usage = "usage: lightmapbaker <data folder> [--texels N]";
+constexpr long long largestImage = 16384;
 
 // The shapes the level places: "End" and every "type".
 std::set<std::string> shapesUsed(const LevelRecord& level)
@@ -75,6 +76,12 @@ int main(int argc, char** argv)
         checkLevelShapes(level, levelFile, geometryShapeNames(readGeometrySetFile(geometryFile)), geometryFile);
     } catch (const DataFileError& error) {
         std::cout << error.what() << "\n";
+        return 1;
+    }
+
+    if (static_cast<long long>(level.lightMapSize) * settings.tileTexels > largestImage) {
+        std::cout << levelFile << ": lightMapSize: " << level.lightMapSize << " tiles of " << settings.tileTexels
+                  << " texels make an image wider than " << largestImage << " texels; try fewer --texels\n";
         return 1;
     }
 
