@@ -6,7 +6,7 @@ packages=(
   build-essential cmake pkg-config
   libglfw3-dev libglew-dev libfreetype-dev libsoil-dev nlohmann-json3-dev libglm-dev
   libsdl2-mixer-dev libgtest-dev libstb-dev
-  xvfb xauth xdotool x11-utils imagemagick lame
+  libx11-dev xvfb xauth xdotool x11-utils imagemagick lame
   fonts-open-sans
 )
 

@@ -79,12 +79,18 @@ void main()
     float grooves = texture(linesTexture, surfaceCoordinates).r;
     albedo *= 1.0 - 0.5 * grooves;
 
-    vec3 baked = vec3(1.0);
-    if (lightMapScale > 0.0)
-        baked = texture(lightMap, lightMapPosition + clamp(surfaceCoordinates, 0.0, 1.0) * lightMapScale).rgb;
+    // The light map holds, per texel, how much of the sun (red) and of the sky (green) the
+    // surface sees from where the level's objects stand at rest. Objects without a tile see both.
+    float bakedSun = 1.0;
+    float skyVisibility = 1.0;
+    if (lightMapScale > 0.0) {
+        vec3 baked = texture(lightMap, lightMapPosition + clamp(surfaceCoordinates, 0.0, 1.0) * lightMapScale).rgb;
+        bakedSun = baked.r;
+        skyVisibility = baked.g;
+    }
 
-    float sun = shadowFactor(facingSun);
-    vec3 light = skyColor * 0.45 * baked + sunColor * diffuse * sun * mix(0.6, 1.0, baked.r);
+    float sun = min(shadowFactor(facingSun), bakedSun);
+    vec3 light = vec3(0.06) + skyColor * 0.55 * skyVisibility + sunColor * 0.9 * diffuse * sun;
     vec3 color = albedo * light + specularColor * specular * sun * 0.6 + ambientColor * albedo;
 
     fragmentColor = vec4(color, 1.0);
