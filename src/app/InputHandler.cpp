@@ -1,6 +1,7 @@
 #include "app/InputHandler.h"
 
 #include "app/Console.h"
+#include "app/DebugWarpTargets.h"
 #include "gameplay/Player.h"
 #include "render/Blending.h"
 #include "render/RenderGlobals.h"
@@ -69,7 +70,7 @@ void InputHandler::handleKeysAndButtons(const InputSnapshot& input, Player& play
 void InputHandler::warp(Player& player, const Level& level)
 {
     warpLatch = false;
-    const int index = debugWarpTargets[debugWarpIndex];
+    const int index = debugWarpTargets[static_cast<size_t>(debugWarpIndex)];
     if (index >= 0 && static_cast<size_t>(index) < level.platforms.size()) {
         const Platform& platform = level.platforms[index];
         player.body.position = platform.position + glm::vec3(0.0f, 0.0f, platform.size.z);

@@ -24,6 +24,5 @@ private:
 
     std::array<bool, 10> functionKeysDown{};  // F1 to F10 as they were at the end of the last frame
     bool warpLatch = false;                   // J seen down since the last warp
-    std::array<int, 4> debugWarpTargets{7, 5, 0, 9};  // platform indices J visits in turn
-    int debugWarpIndex = 0;
+    int debugWarpIndex = 0;  // next entry of debugWarpTargets
 };

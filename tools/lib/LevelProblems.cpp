@@ -1,5 +1,7 @@
 #include "LevelProblems.h"
 
+#include "app/DebugWarpTargets.h"
+
 #include <array>
 #include <map>
 #include <set>
@@ -14,8 +16,6 @@
 
 namespace {
 
-// The platforms the debug warp key J visits in turn, by index.
-constexpr std::array<int, 4> debugWarpTargets{7, 5, 0, 9};
 
 // One object of the level as the checks see it: where it is in the file and how to name it.
 struct PlacedObject {

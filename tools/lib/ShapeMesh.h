@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ChartLayout.h"
-#include "MeshVertex.h"
+#include "world/MeshFile.h"
 
 #include <vector>
 

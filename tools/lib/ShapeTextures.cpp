@@ -49,7 +49,7 @@ float edgeDistance(const std::vector<glm::vec2>& outline, glm::vec2 p) {
 
 ShapeTextures paintShapeTextures(const ShapeDesign& shape) {
     const int size = shape.textureSize;
-    ShapeTextures textures{RgbImage(size, size), RgbImage(size, size)};
+    ShapeTextures textures{PixelImage(size, size), PixelImage(size, size)};
     const std::vector<Chart> charts = layoutCharts(shape.facets);
     const float sampleWeight = 1.0f / (samplesPerSide * samplesPerSide);
 

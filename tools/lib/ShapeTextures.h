@@ -1,12 +1,12 @@
 #pragma once
 
-#include "RgbImage.h"
+#include "PixelImage.h"
 #include "ShapeCatalogue.h"
 
 // A shape's colour and lines textures, painted through the same texture coordinates as its mesh.
 struct ShapeTextures {
-    RgbImage colour;
-    RgbImage lines;
+    PixelImage colour;
+    PixelImage lines;
 };
 
 ShapeTextures paintShapeTextures(const ShapeDesign& shape);

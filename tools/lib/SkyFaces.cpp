@@ -9,8 +9,8 @@ constexpr std::uint32_t ditherSeed = 4401;
 
 } // namespace
 
-RgbImage renderSkyFace(int face, int size) {
-    RgbImage image(size, size);
+PixelImage renderSkyFace(int face, int size) {
+    PixelImage image(size, size);
     for (int j = 0; j < size; ++j) {
         for (int i = 0; i < size; ++i) {
             const float s = (i + 0.5f) / size;

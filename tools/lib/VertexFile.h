@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MeshVertex.h"
+#include "world/MeshFile.h"
 
 #include <string>
 #include <vector>
