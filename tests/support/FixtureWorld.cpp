@@ -25,6 +25,10 @@ FixtureWorld::FixtureWorld(const std::string& levelJson, FixtureShapes shapes)
     if (shapes == FixtureShapes::Shipped) {
         std::filesystem::create_directory_symlink(shipped / "geometry", data.path() / "geometry");
         std::filesystem::create_directory_symlink(shipped / "textures", data.path() / "textures");
+        std::filesystem::create_directories(data.path() / "levels");
+        for (const auto& entry : std::filesystem::directory_iterator(shipped / "levels"))
+            if (entry.path().extension() == ".png")
+                std::filesystem::copy_file(entry.path(), data.path() / "levels" / entry.path().filename());
     } else {
         data.write("geometry/set1.vmg", fixtureShapes);
     }

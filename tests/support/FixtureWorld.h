@@ -13,7 +13,7 @@ enum class FixtureShapes {
     // "Floor" 40 x 40 x 1, "Block" 2 x 2 x 1, "Wall" 1 x 4 x 4, "Plate" 1 x 1 x 0.2,
     // "Crystal" 0.5 x 0.5 x 0.5, "End" and "Projectile".
     PlainBoxes,
-    // The game's own shapes, meshes, textures and sky, for pictures.
+    // The game's own shapes, meshes, textures, sky and light maps, for pictures and the shipped level.
     Shipped,
 };
 
