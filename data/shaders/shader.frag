@@ -4,6 +4,7 @@ in vec3 worldPosition;
 in vec3 worldNormal;
 in vec2 surfaceCoordinates;
 in float clipDepth;
+flat in float bakedOrientation;
 
 layout(location = 0) out vec4 fragmentColor;
 layout(location = 1) out vec4 brightSpots;
@@ -80,12 +81,13 @@ void main()
     albedo *= 1.0 - 0.5 * grooves;
 
     // The light map holds, per texel, how much of the sun (red) and of the sky (green) the
-    // surface sees from where the level's objects stand at rest. Objects without a tile see both.
+    // surface sees from where the level's objects stand at rest. Objects without a tile see both;
+    // a turning object (the end gem, a lit trigger) keeps only its sky, its sunlight moves with it.
     float bakedSun = 1.0;
     float skyVisibility = 1.0;
     if (lightMapScale > 0.0) {
         vec3 baked = texture(lightMap, lightMapPosition + clamp(surfaceCoordinates, 0.0, 1.0) * lightMapScale).rgb;
-        bakedSun = baked.r;
+        bakedSun = mix(1.0, baked.r, bakedOrientation);
         skyVisibility = baked.g;
     }
 
@@ -94,6 +96,8 @@ void main()
     vec3 color = albedo * light + specularColor * specular * sun * 0.6 + ambientColor * albedo;
 
     fragmentColor = vec4(color, 1.0);
+    // Bright surfaces and every specular glint spill light into the bloom.
     float brightness = dot(color, vec3(0.2126, 0.7152, 0.0722));
-    brightSpots = vec4(color * smoothstep(0.85, 1.1, brightness), 1.0);
+    vec3 glint = specularColor * specular * sun;
+    brightSpots = vec4(color * smoothstep(0.8, 1.1, brightness) + glint * 0.5, 1.0);
 }

@@ -12,6 +12,8 @@ out vec3 worldPosition;
 out vec3 worldNormal;
 out vec2 surfaceCoordinates;
 out float clipDepth;
+// 1 while the object stands as it was baked into the light map (not turned), else 0.
+flat out float bakedOrientation;
 
 void main()
 {
@@ -22,4 +24,8 @@ void main()
     surfaceCoordinates = textureCoordinates;
     gl_Position = projection * view * world;
     clipDepth = gl_Position.z;
+    mat3 turn = mat3(model);
+    vec3 offIdentity = abs(turn[0] - vec3(1.0, 0.0, 0.0)) + abs(turn[1] - vec3(0.0, 1.0, 0.0)) +
+                       abs(turn[2] - vec3(0.0, 0.0, 1.0));
+    bakedOrientation = dot(offIdentity, vec3(1.0)) < 1e-3 ? 1.0 : 0.0;
 }
