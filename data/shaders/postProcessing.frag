@@ -15,9 +15,12 @@ void main()
     if (bloomActivated != 0)
         color += texture(brightSpotsBloomImage, coordinates).rgb * 0.8;
 
-    // The heads-up text is light grey on black: its brightness is its coverage.
+    // The heads-up text is light grey on black: its brightness is its coverage. A soft shadow
+    // down and to the right keeps it readable over bright clouds.
     vec3 hud = texture(hudTexture, coordinates).rgb;
     float coverage = clamp(max(hud.r, max(hud.g, hud.b)) / 0.8, 0.0, 1.0);
-    color = mix(color * (1.0 - 0.35 * coverage), hud / max(coverage, 0.001), coverage);
+    float shadow = clamp(texture(hudTexture, coordinates + vec2(-2.0, 2.0) / vec2(textureSize(hudTexture, 0))).r / 0.8, 0.0, 1.0);
+    color *= 1.0 - 0.55 * shadow;
+    color = mix(color, hud / max(coverage, 0.001), coverage);
     screenColor = vec4(color, 1.0);
 }
