@@ -19,13 +19,17 @@ echo "$hints" | grep -q "maximum size: 1280 by 720" || fail "resizable: $hints"
 xdotool windowfocus --sync "$window"
 sleep 3
 
-# A screenshot after start-up: not black, not uniform, sky (blue) above the horizon.
+# A screenshot after start-up: not black, not uniform, sky (blue) above the horizon. The view
+# starts level, looking over the stepping stones: sky and cloud sea fill the band above the
+# middle (a view thrown off by the cursor's first reading would show the start terrace there).
 import -window root -crop 1280x720+0+0 "$work/start.png"
 mean=$(convert "$work/start.png" -colorspace gray -format "%[fx:mean]" info:)
 spread=$(convert "$work/start.png" -colorspace gray -format "%[fx:standard_deviation]" info:)
 topBlue=$(convert "$work/start.png" -crop 1280x200+0+0 -format "%[fx:mean.b - mean.r]" info:)
-awk -v m="$mean" -v s="$spread" -v b="$topBlue" 'BEGIN { exit !(m > 0.15 && s > 0.05 && b > 0.05) }' \
-  || fail "picture: mean $mean, spread $spread, blue over red at the top $topBlue"
+bandBlue=$(convert "$work/start.png" -crop 1280x60+0+240 -format "%[fx:mean.b - mean.r]" info:)
+awk -v m="$mean" -v s="$spread" -v b="$topBlue" -v band="$bandBlue" \
+  'BEGIN { exit !(m > 0.15 && s > 0.05 && b > 0.05 && band > 0.05) }' \
+  || fail "picture: mean $mean, spread $spread, blue over red at the top $topBlue, above the middle $bandBlue"
 
 # The game draws a few frames a second on a software renderer: hold a key until the game has
 # answered it (or, for a key that prints nothing, for a second), then let it go for a while.
