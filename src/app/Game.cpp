@@ -7,18 +7,6 @@
 #include "world/LevelChecks.h"
 #include "world/LevelLoader.h"
 
-namespace {
-
-std::set<std::string> shapeNames(const GeometrySet& shapes)
-{
-    std::set<std::string> names;
-    for (const auto& [name, entry] : shapes)
-        names.insert(name);
-    return names;
-}
-
-}  // namespace
-
 Game::Game()
     : skybox({"textures/skybox/right.jpg", "textures/skybox/left.jpg", "textures/skybox/front.jpg",
               "textures/skybox/back.jpg", "textures/skybox/top.jpg", "textures/skybox/bottom.jpg"})

@@ -8,6 +8,14 @@
 #include "world/GeometrySetFile.h"
 #include "world/MeshFile.h"
 
+std::set<std::string> shapeNames(const GeometrySet& shapes)
+{
+    std::set<std::string> names;
+    for (const auto& [name, entry] : shapes)
+        names.insert(name);
+    return names;
+}
+
 Mesh loadMesh(const std::string& path)
 {
     const std::vector<std::byte> bytes = readMeshFile(path);

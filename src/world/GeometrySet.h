@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include <glm/vec3.hpp>
@@ -16,6 +17,8 @@ struct GeometryEntry {
 
 // Shapes by name (byte-wise, case-sensitive). Built once at start-up and never changed.
 using GeometrySet = std::map<std::string, GeometryEntry>;
+
+std::set<std::string> shapeNames(const GeometrySet& shapes);
 
 inline const char* geometrySetPath = "geometry/set1.vmg";
 

@@ -12,14 +12,6 @@
 
 namespace {
 
-std::set<std::string> namesOf(const GeometrySet& shapes)
-{
-    std::set<std::string> names;
-    for (const auto& [name, entry] : shapes)
-        names.insert(name);
-    return names;
-}
-
 unsigned loadLightMap(const LevelRecord& record)
 {
     const std::string path = "levels/" + record.lightMapPath;
@@ -43,7 +35,7 @@ Platform* platformNamed(std::vector<Platform>& platforms, const std::string& nam
 Level loadLevel(const GeometrySet& shapes)
 {
     const LevelRecord record = readLevelFile(levelPath);
-    checkLevelShapes(record, levelPath, namesOf(shapes), geometrySetPath);
+    checkLevelShapes(record, levelPath, shapeNames(shapes), geometrySetPath);
     const unsigned lightMap = loadLightMap(record);
     const int tiles = record.lightMapSize;
 

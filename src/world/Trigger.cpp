@@ -7,30 +7,11 @@
 
 Trigger::Trigger(const GeometryEntry& shape, const PlatformMaterial& material, int lightMapSize, int lightMapIndex,
                  glm::vec3 position, bool isTriggered, std::vector<Platform*> targets, glm::vec3 movement)
-    : Platform(shape, ownMaterial, position, lightMapSize, lightMapIndex, movement), isTriggered(isTriggered),
-      ownMaterial(material), targets(std::move(targets)), baseColor(material.diffuseColor)
+    : PlatformWithOwnMaterial(shape, material, position, lightMapSize, lightMapIndex, movement),
+      isTriggered(isTriggered), targets(std::move(targets)), baseColor(material.diffuseColor)
 {
     if (isTriggered)
         ownMaterial.specularColor = triggeredColor;
-}
-
-Trigger::Trigger(const Trigger& other)
-    : Platform(other), isTriggered(other.isTriggered), ownMaterial(other.ownMaterial), targets(other.targets),
-      baseColor(other.baseColor), triggeredColor(other.triggeredColor)
-{
-    material = &ownMaterial;
-}
-
-Trigger& Trigger::operator=(const Trigger& other)
-{
-    Platform::operator=(other);
-    isTriggered = other.isTriggered;
-    ownMaterial = other.ownMaterial;
-    targets = other.targets;
-    baseColor = other.baseColor;
-    triggeredColor = other.triggeredColor;
-    material = &ownMaterial;
-    return *this;
 }
 
 bool Trigger::collides(glm::vec3 centre, glm::vec3 otherSize)
