@@ -5,6 +5,7 @@
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
+#include "OffscreenTarget.h"
 #include "app/HeadsUpDisplay.h"
 #include "gameplay/Player.h"
 #include "text/TextRendering.h"
@@ -16,42 +17,9 @@ constexpr int hudWidth = 1280;
 constexpr int hudHeight = 720;
 
 // The heads-up target as the frame leaves it for the display: 1280 x 720, opaque black.
-class HudTarget {
+class HudTarget : public OffscreenTarget {
 public:
-    HudTarget()
-    {
-        glGenTextures(1, &texture);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, hudWidth, hudHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glBindTexture(GL_TEXTURE_2D, 0);
-        glGenFramebuffers(1, &framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-        glViewport(0, 0, hudWidth, hudHeight);
-        clear();
-    }
-    ~HudTarget()
-    {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glDeleteFramebuffers(1, &framebuffer);
-        glDeleteTextures(1, &texture);
-    }
-    HudTarget(const HudTarget&) = delete;
-    HudTarget& operator=(const HudTarget&) = delete;
-
-    void clear() const { glClear(GL_COLOR_BUFFER_BIT); }
-
-    // RGBA bytes, bottom row first.
-    std::vector<unsigned char> pixels() const
-    {
-        std::vector<unsigned char> rgba(hudWidth * hudHeight * 4);
-        glReadPixels(0, 0, hudWidth, hudHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-        return rgba;
-    }
-
-private:
-    unsigned framebuffer = 0;
-    unsigned texture = 0;
+    HudTarget() : OffscreenTarget(hudWidth, hudHeight) {}
 };
 
 struct Region {

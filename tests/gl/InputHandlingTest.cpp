@@ -9,12 +9,6 @@
 
 namespace {
 
-const char* floorLevel = R"({
-  "lightMapSize": 1, "lightMapPath": "light.tga", "end": [0, 100, 50], "start": [0, 0, 0.5],
-  "startOrientation": 0, "endLightMapIndex": 0,
-  "platforms": [{"type": "Floor", "name": "floor", "position": [0, 0, 0], "lightMapIndex": 0}]
-})";
-
 // Presses one function key for a frame and lets it go for the next; returns what was printed.
 std::string tap(GameDriver& driver, int number)
 {

@@ -7,13 +7,6 @@
 
 namespace {
 
-// A 40 x 40 floor whose top is at z = 0.5; the player stands on it at the origin, facing +y.
-const char* floorLevel = R"({
-  "lightMapSize": 1, "lightMapPath": "light.tga", "end": [0, 100, 50], "start": [0, 0, 0.5],
-  "startOrientation": 0, "endLightMapIndex": 0,
-  "platforms": [{"type": "Floor", "name": "floor", "position": [0, 0, 0], "lightMapIndex": 0}]
-})";
-
 double horizontalSpeed(const PlayerBody& body)
 {
     return std::hypot(body.velocity.x, body.velocity.y);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ConsoleCapture.h"
+#include "OffscreenTarget.h"
 #include "text/TextLayout.h"
 #include "text/TextRendering.h"
 
@@ -13,44 +14,12 @@ namespace {
 
 // A small colour target standing in for the heads-up target: the 1280 x 720 text space is
 // squeezed into 320 x 180 pixels, a quarter in each direction.
-class SmallTarget {
+class SmallTarget : public OffscreenTarget {
 public:
     static constexpr int width = 320;
     static constexpr int height = 180;
 
-    SmallTarget()
-    {
-        glGenTextures(1, &texture);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glBindTexture(GL_TEXTURE_2D, 0);
-        glGenFramebuffers(1, &framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-        glViewport(0, 0, width, height);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    ~SmallTarget()
-    {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, 1280, 720);
-        glDeleteFramebuffers(1, &framebuffer);
-        glDeleteTextures(1, &texture);
-    }
-    SmallTarget(const SmallTarget&) = delete;
-    SmallTarget& operator=(const SmallTarget&) = delete;
-
-    // RGBA bytes, bottom row first.
-    std::vector<unsigned char> pixels() const
-    {
-        std::vector<unsigned char> rgba(width * height * 4);
-        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-        return rgba;
-    }
-
-private:
-    unsigned framebuffer = 0;
-    unsigned texture = 0;
+    SmallTarget() : OffscreenTarget(width, height) {}
 };
 
 // The box of pixels whose red channel shows coverage, in target pixels; empty when none is lit.

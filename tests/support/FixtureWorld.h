@@ -17,6 +17,14 @@ enum class FixtureShapes {
     Shipped,
 };
 
+// A level of one 40 x 40 "Floor" whose top is at z = 0.5; the player starts on it at the origin,
+// facing +y.
+inline const char* floorLevel = R"({
+  "lightMapSize": 1, "lightMapPath": "light.tga", "end": [0, 100, 50], "start": [0, 0, 0.5],
+  "startOrientation": 0, "endLightMapIndex": 0,
+  "platforms": [{"type": "Floor", "name": "floor", "position": [0, 0, 0], "lightMapIndex": 0}]
+})";
+
 class FixtureWorld {
 public:
     // `levelJson` is the whole level file.
