@@ -57,7 +57,10 @@ public:
         }
         const glm::vec3 before = driver.body().position;
         ++frames;
-        driver.run(input, frame, 1, frames % 200 == 0 ? FrameParts::SimulationAndRendering : FrameParts::SimulationOnly);
+        // On the software renderer, anisotropic filtering without mipmaps (after F5 turns them
+        // off) can take minutes for one frame at some views: nothing is drawn while they are off.
+        const bool rendered = frames % 200 == 0 && renderGlobals.mipMappingQuality != 0;
+        driver.run(input, frame, 1, rendered ? FrameParts::SimulationAndRendering : FrameParts::SimulationOnly);
         if (input.leftButton)
             shootHeld = true;
         else if (shootHeld) {
