@@ -7,7 +7,7 @@ packages=(
   libglfw3-dev libglew-dev libfreetype-dev libsoil-dev nlohmann-json3-dev libglm-dev
   libsdl2-mixer-dev libgtest-dev libstb-dev
   libx11-dev xvfb xauth xdotool x11-utils imagemagick lame
-  fonts-open-sans
+  fonts-open-sans valgrind
 )
 
 missing=()

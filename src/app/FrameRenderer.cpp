@@ -9,10 +9,28 @@
 #include "render/Blur.h"
 #include "render/FullScreenQuad.h"
 #include "render/PassState.h"
+#include "render/PassTimer.h"
 #include "render/RenderGlobals.h"
 #include "render/Uniforms.h"
 #include "text/TextRendering.h"
 #include "world/Level.h"
+
+namespace {
+
+// Pass timing for the frame benchmark; nothing happens in the game, which installs no timer.
+void beginPass(FramePass pass)
+{
+    if (renderGlobals.passTimer != nullptr)
+        renderGlobals.passTimer->begin(pass);
+}
+
+void endPass()
+{
+    if (renderGlobals.passTimer != nullptr)
+        renderGlobals.passTimer->end();
+}
+
+}  // namespace
 
 FrameRenderer::FrameRenderer()
     : light(lightView()), bias(shadowBias()), projection(::cameraProjection()),
@@ -49,28 +67,42 @@ void FrameRenderer::render(const Player& player, const Level& level, const Skybo
 
     setViewport(1280, 720);
     bindFramebuffer(scene.framebuffer);
+    beginPass(FramePass::Sky);
     clearColorAndDepth();
     sky.draw(view, projection);
+    endPass();
 
+    beginPass(FramePass::SceneObjects);
     renderGlobals.objectsDrawn = 0;
     const ShadowData shadow{lightSpaceMatrices.data(), maps.data(), switches.shadowsEnabled ? 3u : 0u, ends.data()};
     player.draw(projection, planes, shadow);
+    endPass();
+    beginPass(FramePass::Particles);
     particles.draw(view, projection);
+    endPass();
     bindFramebuffer(0);
 
+    beginPass(FramePass::Resolve);
     resolveAttachment(scene, resolved, 0);
     resolveAttachment(scene, resolved, 1);
-    if (switches.bloomEnabled)
+    endPass();
+    if (switches.bloomEnabled) {
+        beginPass(FramePass::Bloom);
         bloomImage = blurImage(bloomA, bloomB, resolved.colorTextures[1], bloomBlur, 576);
+        endPass();
+    }
 
+    beginPass(FramePass::HeadsUpDisplay);
     clearColorAndDepth();
     setViewport(1280, 720);
     bindFramebuffer(hudText.framebuffer);
     clearColorAndDepth();
     hud.draw(player, level, switches.performanceStatsEnabled, dt, renderGlobals.objectsDrawn);
+    endPass();
 
     bindFramebuffer(0);
     setWireframe(false);
+    beginPass(FramePass::Composition);
     const unsigned program = postProcessing.program;
     useProgram(program);
     bindSampler(program, "mainImage", 0, GL_TEXTURE_2D, resolved.colorTextures[0]);
@@ -78,22 +110,32 @@ void FrameRenderer::render(const Player& player, const Level& level, const Skybo
         bindSampler(program, "brightSpotsBloomImage", 1, GL_TEXTURE_2D, bloomImage);
     bindSampler(program, "hudTexture", 2, GL_TEXTURE_2D, hudText.colorTextures[0]);
     drawFullScreenQuad();
+    endPass();
 }
 
 void FrameRenderer::renderShadows(const Player& player, const Level& level)
 {
+    static constexpr std::array<FramePass, 3> cascadePasses = {FramePass::ShadowCascade0, FramePass::ShadowCascade1,
+                                                               FramePass::ShadowCascade2};
     ends = cascadeEndsClipSpace(projection, cascadeSplits);
     for (int k = 0; k < 3; ++k) {
         const size_t i = static_cast<size_t>(k);
         beginCascade(shadowResources, k);
+        beginPass(cascadePasses[i]);
         const glm::mat4 lightMatrix = cascadeProjections[i] * light;
         lightSpaceMatrices[i] = bias * lightMatrix;
         useProgram(depth.program);
         setUniform(depth.program, "lightSpaceMatrix", lightMatrix);
         level.drawDepth(depth);
         player.body.drawDepth(depth);
+        endPass();
         endCascade();
-        maps[i] = k == 0 ? blurImage(shadowBlurA, shadowBlurB, shadowResources.depthTextures[0], shadowBlur, 1024)
-                         : shadowResources.depthTextures[i];
+        if (k == 0) {
+            beginPass(FramePass::ShadowBlur);
+            maps[i] = blurImage(shadowBlurA, shadowBlurB, shadowResources.depthTextures[0], shadowBlur, 1024);
+            endPass();
+        } else {
+            maps[i] = shadowResources.depthTextures[i];
+        }
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+class PassTimer;
+
 // Process-wide rendering switches and counters. They live here, in one place, because the
 // debug keys change them and every draw, texture load and heads-up line reads them.
 struct RenderGlobals {
@@ -8,6 +10,7 @@ struct RenderGlobals {
     int mipMappingQuality = 2;              // F5: 0 disabled, 1 nearest neighbour, 2 linear
     float maxAnisotropy = 1.0f;             // the driver's maximum, queried once at start-up
     int objectsDrawn = 0;                   // objects drawn in this frame's scene pass; reset per frame
+    PassTimer* passTimer = nullptr;         // times the frame's passes; only the frame benchmark sets one
 };
 
 extern RenderGlobals renderGlobals;

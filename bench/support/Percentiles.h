@@ -1,0 +1,23 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+// Order statistics of a benchmark's samples. Each program under bench/ includes this header.
+
+// The value below which `fraction` of the samples lie (nearest rank); 0 for no samples.
+inline double percentile(std::vector<double> samples, double fraction)
+{
+    if (samples.empty())
+        return 0.0;
+    std::sort(samples.begin(), samples.end());
+    const auto rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(samples.size())));
+    return samples[std::clamp<std::size_t>(rank, 1, samples.size()) - 1];
+}
+
+inline double median(const std::vector<double>& samples)
+{
+    return percentile(samples, 0.5);
+}
