@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Half a minute of random play on the real game (tools/soak/soak.sh runs the same for ten minutes):
-# walking, jumping, four shots a second, teleports, warps, deaths and every function key. The
-# soak program fails on growing memory, overlong shot lists or a broken player; here the console
-# must show nothing but the function keys' messages.
+# Half a minute of random play on the real game (tools/soak/soak.sh plays ten minutes), after a
+# tour of the function keys and a walk onto the teleport plate: walking, jumping, four shots a
+# second, teleports, warps, deaths and every function key. The soak program fails on growing
+# memory, overlong shot lists or a broken player; here the console must show nothing but the
+# function keys' messages.
 # Arguments: game, data folder, closeWindow (unused), soak program, then optionally the seconds,
 # the settling seconds and a command to run it under (xvfb-run ...).
 set -u
-data="$2"; soak="$4"; seconds="${5:-30}"; settle="${6:-10}"
+data="$2"; soak="$4"; seconds="${5:-30}"; settle="${6:-5}"
 shift $(( $# < 6 ? $# : 6 ))
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
 

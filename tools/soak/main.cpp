@@ -3,11 +3,13 @@
 //
 //   soak SECONDS [SETTLE_SECONDS]
 //
-// Run in the data folder with a display (Xvfb will do). The game runs on a clock of 60 frames a
-// second of game time, drawing every fourth frame, as fast as the machine allows. The game's console
-// stays on standard output; the figures go to standard error, a line every 10 seconds and a summary.
-// Exit status 1 when the resident memory grew by more than 4 MiB after the first SETTLE_SECONDS
-// (default 60), when a shot list outgrew 30 shots, or when the player left the finite numbers.
+// Run in the data folder with a display (Xvfb will do). After the opening of RandomPlay (a tour of
+// the function keys and the walk to the teleport plate) it plays at random for SECONDS. The game
+// runs on a clock of 60 frames a second of game time, drawing every fourth frame, as fast as the
+// machine allows. The game's console stays on standard output; the figures go to standard error,
+// a line every 10 seconds and a summary. Exit status 1 when the resident memory grew by more than
+// 4 MiB after the first SETTLE_SECONDS (default 60) of random play, when a shot list outgrew 30
+// shots, or when the player left the finite numbers.
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
@@ -72,16 +74,17 @@ int main(int argc, char** argv)
     double gameTime = 0.0;
     game->startClock(gameTime);
     Peaks peaks;
+    double randomSince = -1.0;  // when random play began
     long settled = 0;
     double nextReport = 10.0;
     bool sound = true;
     int frame = 0;
-    for (; elapsed() < seconds && sound; ++frame) {
+    for (; (randomSince < 0.0 || elapsed() - randomSince < seconds) && sound; ++frame) {
         gameTime += gameFrame;
         // On the software renderer, anisotropic filtering without mipmaps (after F5 turns them off)
         // can take minutes for one frame at some views; the soak draws nothing while they are off.
         const bool rendered = frame % renderEvery == 0 && renderGlobals.mipMappingQuality != 0;
-        game->runFrame(play.next(*game, frame), gameTime,
+        game->runFrame(play.next(*game, frame, renderEvery), gameTime,
                        rendered ? FrameParts::SimulationAndRendering : FrameParts::SimulationOnly);
         if (rendered) {
             glfwSwapBuffers(window);
@@ -97,7 +100,9 @@ int main(int argc, char** argv)
         peaks.particles = std::max(peaks.particles, particles.simulation().liveCount());
 
         const double now = elapsed();
-        if (settled == 0 && now >= settle)
+        if (randomSince < 0.0 && play.playingAtRandom())
+            randomSince = now;
+        if (settled == 0 && randomSince >= 0.0 && now - randomSince >= settle)
             settled = residentKiB();
         if (settled != 0)
             peaks.residentAfterSettling = std::max(peaks.residentAfterSettling, residentKiB());
@@ -114,11 +119,11 @@ int main(int argc, char** argv)
 
     const long growth = peaks.residentAfterSettling - settled;
     std::fprintf(stderr,
-                 "soak: %.0f s, %d frames (%.0f s of game time); resident %ld KiB after %.0f s, at most %ld KiB "
-                 "after that (%+ld KiB), %ld KiB at the end; longest shot list %zu, teleport shots %zu, "
-                 "particles at most %d of %d\n",
-                 elapsed(), frame, gameTime, settled, settle, peaks.residentAfterSettling, growth, final, peaks.shots,
-                 peaks.teleportShots, peaks.particles, ParticleSimulation::slotCount);
+                 "soak: %.0f s, %d frames (%.0f s of game time), random play from %.0f s; resident %ld KiB %.0f s "
+                 "into it, at most %ld KiB after that (%+ld KiB), %ld KiB at the end; longest shot list %zu, "
+                 "teleport shots %zu, particles at most %d of %d\n",
+                 elapsed(), frame, gameTime, randomSince, settled, settle, peaks.residentAfterSettling, growth, final,
+                 peaks.shots, peaks.teleportShots, peaks.particles, ParticleSimulation::slotCount);
     bool failed = false;
     if (!sound) {
         std::fprintf(stderr, "soak: FAIL: the player's position or velocity is not finite\n");
