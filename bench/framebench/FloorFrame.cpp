@@ -1,11 +1,8 @@
 #include "FloorFrame.h"
 
-#include <GL/glew.h>
-
-#include "render/FullScreenQuad.h"
+#include "render/Composition.h"
 #include "render/PassState.h"
 #include "render/PassTimer.h"
-#include "render/Uniforms.h"
 
 FloorFrame::FloorFrame()
     : scene(createRenderTarget(1280, 720, 2, true, true)), resolved(createRenderTarget(1280, 720, 2, false, true)),
@@ -35,11 +32,7 @@ void FloorFrame::render(PassTimer* timer)
 
     if (timer != nullptr)
         timer->begin(FramePass::Composition);
-    useProgram(composition.program);
-    bindSampler(composition.program, "mainImage", 0, GL_TEXTURE_2D, resolved.colorTextures[0]);
-    bindSampler(composition.program, "brightSpotsBloomImage", 1, GL_TEXTURE_2D, bloom.colorTextures[0]);
-    bindSampler(composition.program, "hudTexture", 2, GL_TEXTURE_2D, hud.colorTextures[0]);
-    drawFullScreenQuad();
+    composeFrame(composition.program, resolved.colorTextures[0], true, bloom.colorTextures[0], hud.colorTextures[0]);
     if (timer != nullptr)
         timer->end();
 }

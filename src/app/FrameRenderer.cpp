@@ -6,8 +6,9 @@
 #include "gameplay/ParticleSystem.h"
 #include "gameplay/Player.h"
 #include "math/CameraProjection.h"
+#include "render/Blending.h"
 #include "render/Blur.h"
-#include "render/FullScreenQuad.h"
+#include "render/Composition.h"
 #include "render/PassState.h"
 #include "render/PassTimer.h"
 #include "render/RenderGlobals.h"
@@ -69,6 +70,10 @@ void FrameRenderer::render(const Player& player, const Level& level, const Skybo
     bindFramebuffer(scene.framebuffer);
     beginPass(FramePass::Sky);
     clearColorAndDepth();
+    // The sky and the lit objects write alpha 1, so blending would only read the target back to keep
+    // nothing of it. The particles get the blending switch's own state.
+    const bool blending = blendingEnabled();
+    setBlending(false);
     sky.draw(view, projection);
     endPass();
 
@@ -77,6 +82,7 @@ void FrameRenderer::render(const Player& player, const Level& level, const Skybo
     const ShadowData shadow{lightSpaceMatrices.data(), maps.data(), switches.shadowsEnabled ? 3u : 0u, ends.data()};
     player.draw(projection, planes, shadow);
     endPass();
+    setBlending(blending);
     beginPass(FramePass::Particles);
     particles.draw(view, projection);
     endPass();
@@ -103,13 +109,8 @@ void FrameRenderer::render(const Player& player, const Level& level, const Skybo
     bindFramebuffer(0);
     setWireframe(false);
     beginPass(FramePass::Composition);
-    const unsigned program = postProcessing.program;
-    useProgram(program);
-    bindSampler(program, "mainImage", 0, GL_TEXTURE_2D, resolved.colorTextures[0]);
-    if (switches.bloomEnabled)
-        bindSampler(program, "brightSpotsBloomImage", 1, GL_TEXTURE_2D, bloomImage);
-    bindSampler(program, "hudTexture", 2, GL_TEXTURE_2D, hudText.colorTextures[0]);
-    drawFullScreenQuad();
+    composeFrame(postProcessing.program, resolved.colorTextures[0], switches.bloomEnabled, bloomImage,
+                 hudText.colorTextures[0]);
     endPass();
 }
 

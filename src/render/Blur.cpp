@@ -2,6 +2,7 @@
 
 #include <GL/glew.h>
 
+#include "render/Blending.h"
 #include "render/FullScreenQuad.h"
 #include "render/PassState.h"
 #include "render/RenderTarget.h"
@@ -21,6 +22,10 @@ unsigned blurImage(const RenderTarget& first, const RenderTarget& second, unsign
         unsigned input;
         int horizontal;
     } passes[] = {{second, source, 1}, {first, second.colorTextures[0], 0}};
+    // The blur writes alpha 1, so blending would only read the target back to keep nothing of it;
+    // the blending switch's state is put back afterwards.
+    const bool blending = blendingEnabled();
+    setBlending(false);
     for (const auto& pass : passes) {
         bindFramebuffer(pass.target.framebuffer);
         clearColorAndDepth();
@@ -30,5 +35,6 @@ unsigned blurImage(const RenderTarget& first, const RenderTarget& second, unsign
         drawFullScreenQuad();
         bindFramebuffer(0);
     }
+    setBlending(blending);
     return first.colorTextures[0];
 }
