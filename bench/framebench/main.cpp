@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>
 
@@ -36,6 +38,7 @@ struct RouteSettings {
 
 struct RouteRun {
     std::vector<double> frameMilliseconds;
+    std::vector<double> frameCpuMilliseconds;  // CPU time of every thread of the process
     std::array<std::vector<double>, framePassCount> passQuery;
     std::array<std::vector<double>, framePassCount> passWallClock;
     std::vector<double> allocations;
@@ -44,6 +47,7 @@ struct RouteRun {
     {
         const auto size = static_cast<size_t>(frames);
         frameMilliseconds.reserve(size);
+        frameCpuMilliseconds.reserve(size);
         allocations.reserve(size);
         for (size_t i = 0; i < framePassCount; ++i) {
             passQuery[i].reserve(size);
@@ -51,9 +55,10 @@ struct RouteRun {
         }
     }
 
-    void add(double milliseconds, long allocationCount, const PassTimer::Times& passes)
+    void add(double milliseconds, double cpuMilliseconds, long allocationCount, const PassTimer::Times& passes)
     {
         frameMilliseconds.push_back(milliseconds);
+        frameCpuMilliseconds.push_back(cpuMilliseconds);
         allocations.push_back(static_cast<double>(allocationCount));
         for (size_t i = 0; i < framePassCount; ++i) {
             passQuery[i].push_back(passes.query[i]);
@@ -65,6 +70,18 @@ struct RouteRun {
 double millisecondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The CPU time of the whole process, the renderer's threads included: unlike the wall clock, it
+// hardly moves when other programs share the machine.
+double processCpuMilliseconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto milliseconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) * 1e-3;
+    };
+    return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
 }
 
 // The switches are flipped with their keys, as a player would, so the composition hears of bloom.
@@ -93,15 +110,17 @@ RouteRun playRoute(GLFWwindow* window, const char* what, const RouteSettings& se
     RouteRun run(frames);
     for (int frame = -warmUpFrames; frame < frames; ++frame) {
         const Clock::time_point start = Clock::now();
+        const double cpuStart = processCpuMilliseconds();
         startCountingAllocations();
         playRouteFrame(game, frame);
         glfwSwapBuffers(window);
         glfwPollEvents();
         const long allocations = stopCountingAllocations();
         const double milliseconds = millisecondsSince(start);
+        const double cpuMilliseconds = processCpuMilliseconds() - cpuStart;
         const PassTimer::Times passes = timer.collect();
         if (frame >= 0)
-            run.add(milliseconds, allocations, passes);
+            run.add(milliseconds, cpuMilliseconds, allocations, passes);
     }
     renderGlobals.passTimer = nullptr;
     return run;
@@ -115,24 +134,27 @@ RouteRun playFloorFrames(GLFWwindow* window, bool synchronisedPasses, int frames
     RouteRun run(frames);
     for (int frame = -warmUpFrames; frame < frames; ++frame) {
         const Clock::time_point start = Clock::now();
+        const double cpuStart = processCpuMilliseconds();
         startCountingAllocations();
         floor.render(&timer);
         glfwSwapBuffers(window);
         glfwPollEvents();
         const long allocations = stopCountingAllocations();
         const double milliseconds = millisecondsSince(start);
+        const double cpuMilliseconds = processCpuMilliseconds() - cpuStart;
         const PassTimer::Times passes = timer.collect();
         if (frame >= 0)
-            run.add(milliseconds, allocations, passes);
+            run.add(milliseconds, cpuMilliseconds, allocations, passes);
     }
     return run;
 }
 
-void printFrameTimes(const char* what, const RouteRun& run, double floorMedian)
+void printFrameTimes(const char* what, const RouteRun& run, const RouteRun& floor)
 {
     const double middle = median(run.frameMilliseconds);
-    std::printf("  %-26s %8.1f %8.1f %8.2f\n", what, middle, percentile(run.frameMilliseconds, 0.95),
-                middle / floorMedian);
+    const double cpu = median(run.frameCpuMilliseconds);
+    std::printf("  %-26s %8.1f %8.1f %8.2f %8.1f %8.2f\n", what, middle, percentile(run.frameMilliseconds, 0.95),
+                middle / median(floor.frameMilliseconds), cpu, cpu / median(floor.frameCpuMilliseconds));
 }
 
 void printPasses(const RouteRun& free, const RouteRun& synchronised, FramePass pass)
@@ -184,16 +206,16 @@ int main(int argc, char** argv)
     const RouteRun neither = playRoute(window, "shadows and bloom off", {.shadows = false, .bloom = false}, frames);
     const RouteRun statistics = playRoute(window, "statistics on", {.statistics = true}, frames);
 
-    const double floorMedian = median(floor.frameMilliseconds);
-    std::printf("frame time (ms)                median      p95  x floor\n");
-    printFrameTimes("full frame", full, floorMedian);
-    printFrameTimes("shadows off", noShadows, floorMedian);
-    printFrameTimes("bloom off", noBloom, floorMedian);
-    printFrameTimes("shadows and bloom off", neither, floorMedian);
-    printFrameTimes("statistics on", statistics, floorMedian);
-    printFrameTimes("floor frame", floor, floorMedian);
-    printFrameTimes("full, passes synchronised", synchronised, floorMedian);
-    printFrameTimes("floor, passes synchronised", floorSynchronised, floorMedian);
+    std::printf("frame time (ms)                 wall clock                CPU, all threads\n");
+    std::printf("                               median      p95  x floor   median  x floor\n");
+    printFrameTimes("full frame", full, floor);
+    printFrameTimes("shadows off", noShadows, floor);
+    printFrameTimes("bloom off", noBloom, floor);
+    printFrameTimes("shadows and bloom off", neither, floor);
+    printFrameTimes("statistics on", statistics, floor);
+    printFrameTimes("floor frame", floor, floor);
+    printFrameTimes("full, passes synchronised", synchronised, floor);
+    printFrameTimes("floor, passes synchronised", floorSynchronised, floor);
 
     std::printf("\npass times (ms)                 timer query     synchronised clock\n");
     std::printf("                               median      p95   median      p95\n");

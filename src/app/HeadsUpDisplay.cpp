@@ -1,7 +1,7 @@
 #include "app/HeadsUpDisplay.h"
 
 #include <cmath>
-#include <string>
+#include <cstdio>
 
 #include "gameplay/Player.h"
 #include "text/TextRendering.h"
@@ -44,10 +44,15 @@ void HeadsUpDisplay::draw(const Player& player, const Level& level, bool perform
         return;
     frameRate = nextSmoothedFrameRate(frameRate, dt);
     frameTime = nextSmoothedFrameTime(frameTime, dt);
-    renderText("fps: " + std::to_string(frameRate), 0.0f, 700.0f, statisticsScale, textColour);
-    renderText("frametime (ms): " + std::to_string(frameTime), 0.0f, 670.0f, statisticsScale, textColour);
-    renderText("Objects drawn: " + std::to_string(objectsDrawn) + "/" + std::to_string(level.objectCount()), 0.0f,
-               640.0f, statisticsScale, textColour);
+    // Written into a buffer on the stack, so showing the statistics allocates nothing; "%f" is the
+    // form std::to_string gives a float.
+    char line[64];
+    std::snprintf(line, sizeof line, "fps: %d", frameRate);
+    renderText(line, 0.0f, 700.0f, statisticsScale, textColour);
+    std::snprintf(line, sizeof line, "frametime (ms): %f", static_cast<double>(frameTime));
+    renderText(line, 0.0f, 670.0f, statisticsScale, textColour);
+    std::snprintf(line, sizeof line, "Objects drawn: %d/%d", objectsDrawn, level.objectCount());
+    renderText(line, 0.0f, 640.0f, statisticsScale, textColour);
 }
 
 int nextSmoothedFrameRate(int previous, double dt)
