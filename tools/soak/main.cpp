@@ -8,8 +8,9 @@
 // runs on a clock of 60 frames a second of game time, drawing every fourth frame, as fast as the
 // machine allows. The game's console stays on standard output; the figures go to standard error,
 // a line every 10 seconds and a summary. Exit status 1 when the resident memory grew by more than
-// 4 MiB after the first SETTLE_SECONDS (default 60) of random play, when a shot list outgrew 30
-// shots, or when the player left the finite numbers.
+// 4 MiB after the first SETTLE_SECONDS (default 60) of random play (not judged in a sanitizer
+// build), when a shot list outgrew 30 shots, when a drawn frame took over 20 s, or when the player
+// left the finite numbers.
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
@@ -35,13 +36,23 @@ namespace {
 constexpr double gameFrame = 1.0 / 60;
 constexpr int renderEvery = 4;
 constexpr long allowedGrowthKiB = 4 * 1024;
+
+// Under AddressSanitizer freed memory waits in a quarantine before it is reused, so the resident
+// figure grows without a leak: it is printed but not judged.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool residentMemoryMeansLeaks = false;
+#else
+constexpr bool residentMemoryMeansLeaks = true;
+#endif
 constexpr std::size_t shotListBound = 30;
+constexpr double slowFrameSeconds = 20.0;  // a drawn frame this long is a hang to the player
 
 struct Peaks {
     std::size_t shots = 0;
     std::size_t teleportShots = 0;
     int particles = 0;
     long residentAfterSettling = 0;
+    int slowFrames = 0;
 };
 
 bool finite(glm::vec3 v)
@@ -84,11 +95,21 @@ int main(int argc, char** argv)
         // On the software renderer, anisotropic filtering without mipmaps (after F5 turns them off)
         // can take minutes for one frame at some views; the soak draws nothing while they are off.
         const bool rendered = frame % renderEvery == 0 && renderGlobals.mipMappingQuality != 0;
+        const double frameStart = elapsed();
         game->runFrame(play.next(*game, frame, renderEvery), gameTime,
                        rendered ? FrameParts::SimulationAndRendering : FrameParts::SimulationOnly);
         if (rendered) {
             glfwSwapBuffers(window);
             glfwPollEvents();
+            const double took = elapsed() - frameStart;
+            if (took > slowFrameSeconds) {
+                const Player& player = game->player();
+                std::fprintf(stderr,
+                             "soak: frame %d took %.0f s to draw; eye (%.3f, %.3f, %.3f), pitch %.4f, yaw %.4f\n",
+                             frame, took, player.cameraPosition.x, player.cameraPosition.y, player.cameraPosition.z,
+                             player.pitch, player.yaw);
+                ++peaks.slowFrames;
+            }
         }
 
         const PlayerBody& body = game->player().body;
@@ -129,8 +150,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "soak: FAIL: the player's position or velocity is not finite\n");
         failed = true;
     }
-    if (settled == 0 || growth > allowedGrowthKiB) {
+    if (settled == 0 || (residentMemoryMeansLeaks && growth > allowedGrowthKiB)) {
         std::fprintf(stderr, "soak: FAIL: resident memory grew by %ld KiB after settling\n", growth);
+        failed = true;
+    }
+    if (peaks.slowFrames > 0) {
+        std::fprintf(stderr, "soak: FAIL: %d frames took over %.0f s to draw\n", peaks.slowFrames, slowFrameSeconds);
         failed = true;
     }
     if (peaks.shots > shotListBound || peaks.teleportShots > shotListBound) {
