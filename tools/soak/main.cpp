@@ -11,6 +11,7 @@
 // 4 MiB after the first SETTLE_SECONDS (default 60) of random play (not judged in a sanitizer
 // build), when a shot list outgrew 30 shots, when a drawn frame took over 20 s, or when the player
 // left the finite numbers.
+#include <GL/glew.h>
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
@@ -76,6 +77,14 @@ int main(int argc, char** argv)
     if (window == nullptr)
         return 1;
     setUpGlobalGlState();
+    // llvmpipe, the software renderer of a machine without a graphics card, can spend minutes on
+    // one frame at some views when textures are filtered anisotropically (16 times there). The
+    // soak watches memory and lists, not filtering: on llvmpipe it loads the textures without it.
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (renderer != nullptr && std::string(renderer).find("llvmpipe") != std::string::npos) {
+        std::fprintf(stderr, "soak: %s: textures without anisotropic filtering\n", renderer);
+        renderGlobals.maxAnisotropy = 1.0f;
+    }
     auto game = std::make_unique<Game>();
     RandomPlay play(20240611);
 
@@ -92,9 +101,7 @@ int main(int argc, char** argv)
     int frame = 0;
     for (; (randomSince < 0.0 || elapsed() - randomSince < seconds) && sound; ++frame) {
         gameTime += gameFrame;
-        // On the software renderer, anisotropic filtering without mipmaps (after F5 turns them off)
-        // can take minutes for one frame at some views; the soak draws nothing while they are off.
-        const bool rendered = frame % renderEvery == 0 && renderGlobals.mipMappingQuality != 0;
+        const bool rendered = frame % renderEvery == 0;
         const double frameStart = elapsed();
         game->runFrame(play.next(*game, frame, renderEvery), gameTime,
                        rendered ? FrameParts::SimulationAndRendering : FrameParts::SimulationOnly);
