@@ -22,6 +22,10 @@ unknownShape() { replaceFirst levels/level1.vml '"type": "[^"]*"' '"type": "Plin
 noProjectileShape() { replaceFirst geometry/set1.vmg '"name": "Projectile"' '"name": "Shot"'; }
 emptyMesh() { : > geometry/PlatformLarge.vbo; }
 truncatedMesh() { truncate -s 1000 geometry/End.vbo; }
+shortVector() { replaceFirst levels/level1.vml '"start": \[[^]]*\]' '"start": [0, 0]'; }
+noTiles() { replaceFirst levels/level1.vml '"lightMapSize": [0-9]+' '"lightMapSize": 0'; }
+wrongType() { replaceFirst levels/level1.vml '"name": "[^"]*"' '"name": 5'; }
+noEndShape() { replaceFirst geometry/set1.vmg '"name": "End"' '"name": "Goal"'; }
 missingTexture() { rm textures/platformLargeColor.png; }
 undecodableLightMap() { echo 'not an image' > levels/level1Light.png; }
 missingSkyFace() { rm textures/skybox/top.jpg; }
@@ -36,6 +40,10 @@ cases=(
   'platformWithoutPosition|stop|ERROR::LEVEL: levels/level1.vml: platforms[0].position: cannot use operator[] ...'
   'unknownShape|stop|ERROR::LEVEL: levels/level1.vml: platforms[0].type: no shape "Plinth" in geometry/set1.vmg'
   'noProjectileShape|stop|ERROR::GEOMETRY: geometry/set1.vmg: no shape "Projectile"'
+  'shortVector|stop|ERROR::LEVEL: levels/level1.vml: start[2]: type must be number, but is null'
+  'noTiles|stop|ERROR::LEVEL: levels/level1.vml: lightMapSize: must be at least 1, but is 0'
+  'wrongType|stop|ERROR::LEVEL: levels/level1.vml: platforms[0].name: type must be string, but is number'
+  'noEndShape|stop|ERROR::LEVEL: levels/level1.vml: end: no shape "End" in geometry/set1.vmg'
   'undecodableLightMap|stop|ERROR::LEVEL: levels/level1.vml: lightMapPath: cannot decode the image "levels/level1Light.png"'
   'emptyMesh|carry on|none'
   'truncatedMesh|carry on|none'
