@@ -1,5 +1,6 @@
 #include "ResidentMemory.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -12,4 +13,9 @@ long residentKiB()
     if (!(statm >> sizePages >> residentPages))
         return 0;
     return residentPages * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+long heapInUseKiB()
+{
+    return static_cast<long>(mallinfo2().uordblks / 1024);
 }

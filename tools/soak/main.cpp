@@ -96,6 +96,7 @@ int main(int argc, char** argv)
     Peaks peaks;
     double randomSince = -1.0;  // when random play began
     long settled = 0;
+    long settledHeap = 0;
     double nextReport = 10.0;
     bool sound = true;
     int frame = 0;
@@ -130,18 +131,23 @@ int main(int argc, char** argv)
         const double now = elapsed();
         if (randomSince < 0.0 && play.playingAtRandom())
             randomSince = now;
-        if (settled == 0 && randomSince >= 0.0 && now - randomSince >= settle)
+        if (settled == 0 && randomSince >= 0.0 && now - randomSince >= settle) {
             settled = residentKiB();
+            settledHeap = heapInUseKiB();
+        }
         if (settled != 0)
             peaks.residentAfterSettling = std::max(peaks.residentAfterSettling, residentKiB());
         if (now >= nextReport) {
-            std::fprintf(stderr, "soak: %4.0f s, %6d frames, resident %ld KiB, shots %zu, teleport shots %zu, particles %d\n",
-                         now, frame + 1, residentKiB(), body.projectiles.size(), teleportShots,
+            std::fprintf(stderr,
+                         "soak: %4.0f s, %6d frames, resident %ld KiB, heap %ld KiB, shots %zu, teleport shots %zu, "
+                         "particles %d\n",
+                         now, frame + 1, residentKiB(), heapInUseKiB(), body.projectiles.size(), teleportShots,
                          particles.simulation().liveCount());
             nextReport += 10.0;
         }
     }
     const long final = residentKiB();
+    const long finalHeap = heapInUseKiB();
     game.reset();
     glfwTerminate();
 
@@ -149,9 +155,10 @@ int main(int argc, char** argv)
     std::fprintf(stderr,
                  "soak: %.0f s, %d frames (%.0f s of game time), random play from %.0f s; resident %ld KiB %.0f s "
                  "into it, at most %ld KiB after that (%+ld KiB), %ld KiB at the end; longest shot list %zu, "
-                 "teleport shots %zu, particles at most %d of %d\n",
+                 "teleport shots %zu, particles at most %d of %d; heap in use %ld KiB then, %ld KiB at the end\n",
                  elapsed(), frame, gameTime, randomSince, settled, settle, peaks.residentAfterSettling, growth, final,
-                 peaks.shots, peaks.teleportShots, peaks.particles, ParticleSimulation::slotCount);
+                 peaks.shots, peaks.teleportShots, peaks.particles, ParticleSimulation::slotCount, settledHeap,
+                 finalHeap);
     bool failed = false;
     if (!sound) {
         std::fprintf(stderr, "soak: FAIL: the player's position or velocity is not finite\n");
