@@ -2,6 +2,8 @@
 
 #include <GL/glew.h>
 
+#include "render/Texture.h"
+
 RenderTarget createRenderTarget(int width, int height, int colorAttachments, bool multisampled, bool withDepth)
 {
     RenderTarget target;
@@ -20,10 +22,7 @@ RenderTarget createRenderTarget(int width, int height, int colorAttachments, boo
         } else {
             glBindTexture(GL_TEXTURE_2D, texture);
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, width, height, 0, GL_RGBA, GL_FLOAT, nullptr);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            setLinearClampedSampling(GL_TEXTURE_2D);
             glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0 + i, GL_TEXTURE_2D, texture, 0);
         }
         drawBuffers.push_back(GL_COLOR_ATTACHMENT0 + i);

@@ -30,6 +30,16 @@ void uploadRgbImage(unsigned target, const RgbImage& image)
     glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
 }
 
+void setLinearClampedSampling(unsigned target)
+{
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(target, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(target, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (target == GL_TEXTURE_CUBE_MAP)
+        glTexParameteri(target, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
+}
+
 unsigned minificationFilter()
 {
     static const GLenum filters[2][3] = {
@@ -48,11 +58,9 @@ unsigned loadTexture(const std::string& path, float anisotropy)
     glBindTexture(GL_TEXTURE_2D, texture);
     if (image.loaded())
         uploadRgbImage(GL_TEXTURE_2D, image);
+    setLinearClampedSampling(GL_TEXTURE_2D);
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(filter));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     if (image.loaded())
         glGenerateMipmap(GL_TEXTURE_2D);
     return texture;

@@ -25,6 +25,11 @@ void applySamplingSettings(const PlatformList& platforms)
     }
 }
 
+// Linear magnification and minification without mipmaps, clamped to the edges on every axis, for
+// the bound texture of `target` (GL_TEXTURE_2D or GL_TEXTURE_CUBE_MAP): the fixed sampling of
+// every texture that is not a surface texture.
+void setLinearClampedSampling(unsigned target);
+
 // A decoded RGB image, 8 bits a channel, top row first. Empty when decoding failed.
 struct RgbImage {
     int width = 0;
