@@ -76,8 +76,14 @@ void main()
     vec3 halfway = normalize(towardsSun + towardsEye);
     float specular = facingSun > 0.0 ? pow(max(dot(n, halfway), 0.0), glossyness) : 0.0;
 
-    vec3 albedo = diffuseColor * texture(colorTexture, surfaceCoordinates).rgb;
-    float grooves = texture(linesTexture, surfaceCoordinates).r;
+    // A face seen exactly edge-on can interpolate coordinates in the millions. The textures clamp
+    // to their edges, so past a texture's width nothing changes on screen, but a software
+    // renderer's anisotropic filter spends time in proportion to the distance: one such face
+    // could hold a frame for many seconds. Sane fragments, even the ones just outside a face's
+    // edge that set the filter's footprint, stay well inside this range.
+    vec2 textureCoordinates = clamp(surfaceCoordinates, -1.0, 2.0);
+    vec3 albedo = diffuseColor * texture(colorTexture, textureCoordinates).rgb;
+    float grooves = texture(linesTexture, textureCoordinates).r;
     albedo *= 1.0 - 0.5 * grooves;
 
     // The light map holds, per texel, how much of the sun (red) and of the sky (green) the
