@@ -39,7 +39,8 @@ TEST(Object3DDraw, CountsOnlyMainPassDrawsThatPassTheFrustumTest)
     EXPECT_EQ(renderGlobals.objectsDrawn, 2) << "culling off draws everything";
 
     first.drawPlain(scene.view, scene.projection);
-    first.drawDepth(Shader());
+    const Shader depthShader("shaders/shadowMappingDepth.vert", "shaders/shadowMappingDepth.frag");
+    first.drawDepth(depthShader);
     EXPECT_EQ(renderGlobals.objectsDrawn, 2) << "depth and plain draws are not counted";
     renderGlobals.viewFrustumCullingEnabled = true;
 }

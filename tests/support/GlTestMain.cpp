@@ -1,8 +1,23 @@
 // Runs the OpenGL tests inside the game's own (hidden) window and context.
+#include <GL/glew.h>
 #include <gtest/gtest.h>
 
 #include "app/Window.h"
 #include "render/GlobalGlState.h"
+
+namespace {
+
+// Every test starts with OpenGL's error flags clear, so a test that asks for errors sees only
+// the ones its own calls raised, whichever tests ran before it in this process.
+class ClearGlErrors : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        while (glGetError() != GL_NO_ERROR) {
+        }
+    }
+};
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -13,5 +28,6 @@ int main(int argc, char** argv)
     if (openGameWindow(WindowVisibility::Hidden) == nullptr)
         return 1;
     setUpGlobalGlState();
+    testing::UnitTest::GetInstance()->listeners().Append(new ClearGlErrors);
     return RUN_ALL_TESTS();
 }
