@@ -1,11 +1,10 @@
 #include "gameplay/ParticleSimulation.h"
 
-#include <cmath>
-
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 #include <glm/mat4x4.hpp>
 
+#include "gameplay/FlowFieldCell.h"
 #include "gameplay/PerlinNoise.h"
 #include "math/Rotation.h"
 
@@ -14,17 +13,6 @@ namespace {
 constexpr float lifeLossPerSecond = 1.5f;
 constexpr float steeringAcceleration = 8.0f;
 constexpr float maximumSpeed = 1.0f;
-
-// Which of the 20 cells along one horizontal axis a coordinate falls in; the field repeats every
-// unit, so negative coordinates wrap round like positive ones.
-int cellIndex(float coordinate)
-{
-    const double cells = flowFieldCells;
-    int index = static_cast<int>(std::floor(std::fmod(static_cast<double>(coordinate * 20.0f), cells)));
-    if (index < 0)
-        index += flowFieldCells;
-    return index;
-}
 
 }  // namespace
 
@@ -90,7 +78,7 @@ void ParticleSimulation::update(float dt)
         // A particle emitted before the first burst has no field to follow and drifts unsteered.
         const glm::vec3 cell = p.flowField < 0
             ? glm::vec3(0.0f)
-            : flowFields_[p.flowField][cellIndex(p.position.x)][cellIndex(p.position.y)];
+            : flowFields_[p.flowField][flowFieldCell(p.position.x)][flowFieldCell(p.position.y)];
         p.velocity += cell * steeringAcceleration * dt;
         const float speed = glm::length(p.velocity);
         if (speed > maximumSpeed)
