@@ -12,7 +12,7 @@ shift $(( $# < 6 ? $# : 6 ))
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
 
 cd "$data"
-SDL_AUDIODRIVER=dummy timeout $((seconds + 180)) "$@" "$soak" "$seconds" "$settle" > "$work/console"
+SDL_AUDIODRIVER=dummy timeout $((seconds + 420)) "$@" "$soak" "$seconds" "$settle" > "$work/console"
 status=$?
 [ "$status" -eq 124 ] && { echo "FAIL: the soak did not end"; exit 1; }
 [ "$status" -eq 0 ] || { echo "FAIL: the soak program exited with status $status"; exit 1; }

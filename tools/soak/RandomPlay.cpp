@@ -1,14 +1,40 @@
 #include "RandomPlay.h"
 
+#include <array>
+
 #include "app/Game.h"
 
 namespace {
 
-// The tour gives each function key two rounds of `renderEvery` frames: the key goes down on the
-// first frame of a round, which is drawn, and up on the next. F5 has three states and gets a third
-// round.
-constexpr int tourKeys = 10;
-constexpr int roundsPerKey = 3;
+// The tour presses one function key per round of `renderEvery` frames: the key goes down on the
+// first frame of a round, which is drawn, and up on the next. The software renderer compiles code
+// for each mix of drawing states it meets, so the tour draws every mix of the switches that change
+// how things are drawn: wireframe (F3), texture sampling (F4), blending (F9) and the statistics
+// text (F2) walk a Gray code, each step drawn with all three mipmap settings (F5). Help (F1),
+// bloom (F6), shadows (F7), culling (F8) and the shader rebuild (F10) are switched and switched
+// back on their own. Every switch ends as it started.
+constexpr std::array<int, 4> grayCodeKeys = {3, 4, 9, 2};
+constexpr std::array<int, 10> singleKeys = {1, 1, 6, 6, 7, 7, 8, 8, 10, 10};
+constexpr int mixes = 1 << grayCodeKeys.size();
+constexpr int tourRounds = mixes * 4 + static_cast<int>(singleKeys.size());
+
+// The function key pressed in round `round` of the tour.
+int tourKey(int round)
+{
+    if (round >= mixes * 4)
+        return singleKeys[static_cast<size_t>(round - mixes * 4)];
+    const int mix = round / 4;
+    if (round % 4 < 3)
+        return 5;
+    // The bit in which the Gray codes of `mix` and the next mix differ; after the last mix the
+    // code wraps around to the first, so every switch is back where it began.
+    const int gray = mix ^ (mix >> 1);
+    const int next = ((mix + 1) % mixes) ^ (((mix + 1) % mixes) >> 1);
+    int bit = 0;
+    while (((gray ^ next) >> bit) != 1)
+        ++bit;
+    return grayCodeKeys[static_cast<size_t>(bit)];
+}
 
 // Then one shot at the platform underfoot, whose burst brings the particles' buffers into being:
 // look down, click, wait a second for the burst, look up again.
@@ -40,12 +66,9 @@ InputSnapshot RandomPlay::next(Game& game, int frame, int renderEvery)
         return input;
     }
 
-    const int tourFrames = tourKeys * roundsPerKey * renderEvery;
+    const int tourFrames = tourRounds * renderEvery;
     if (frame < tourFrames) {
-        const int round = frame / renderEvery;
-        const int key = 1 + round / roundsPerKey;
-        const int roundOfKey = round % roundsPerKey;
-        input.press(functionKey(key), frame % renderEvery == 0 && (roundOfKey < 2 || key == 5));
+        input.press(functionKey(tourKey(frame / renderEvery)), frame % renderEvery == 0);
         return input;
     }
     const int shot = frame - tourFrames;

@@ -6,9 +6,9 @@
 
 class Game;
 
-// A restless player for long runs. It opens with a tour of the function keys (each switch turned
-// and turned back, with a drawn frame in between, so the renderer meets every feature early) and
-// a shot that bursts at its feet, then warps to the terrace of the teleport plate and walks onto
+// A restless player for long runs. It opens with a tour of the function keys (every mix of the
+// drawing switches is drawn once, so the renderer meets every feature early) and a shot that
+// bursts at its feet, then warps to the terrace of the teleport plate and walks onto
 // it. From then on it holds random mixes
 // of the movement keys and Space, turns with the mouse, clicks the left button four times a second
 // and the right one now and then, warps with J and taps a random function key every few seconds.

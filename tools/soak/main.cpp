@@ -11,7 +11,6 @@
 // 4 MiB after the first SETTLE_SECONDS (default 60) of random play (not judged in a sanitizer
 // build), when a shot list outgrew 30 shots, when a drawn frame took over 20 s, or when the player
 // left the finite numbers.
-#include <GL/glew.h>
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
@@ -21,7 +20,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
-#include <string>
 
 #include "RandomPlay.h"
 #include "ResidentMemory.h"
@@ -30,7 +28,6 @@
 #include "gameplay/ParticleSystem.h"
 #include "gameplay/TeleportProjectileAbility.h"
 #include "render/GlobalGlState.h"
-#include "render/RenderGlobals.h"
 
 namespace {
 
@@ -77,14 +74,6 @@ int main(int argc, char** argv)
     if (window == nullptr)
         return 1;
     setUpGlobalGlState();
-    // llvmpipe, the software renderer of a machine without a graphics card, can spend minutes on
-    // one frame at some views when textures are filtered anisotropically (16 times there). The
-    // soak watches memory and lists, not filtering: on llvmpipe it loads the textures without it.
-    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    if (renderer != nullptr && std::string(renderer).find("llvmpipe") != std::string::npos) {
-        std::fprintf(stderr, "soak: %s: textures without anisotropic filtering\n", renderer);
-        renderGlobals.maxAnisotropy = 1.0f;
-    }
     auto game = std::make_unique<Game>();
     RandomPlay play(20240611);
 
