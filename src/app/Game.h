@@ -39,14 +39,14 @@ public:
 
     Level& level() { return *level_; }
     Player& player() { return *player_; }
-    const FrameRenderer& renderer() const { return renderer_; }
+    const FrameRenderer& renderer() const { return *renderer_; }
 
     FrameSwitches switches;
     double previousFrameTime = 0.0;  // clock reading of the previous frame, seconds
 
 private:
-    FrameRenderer renderer_;
-    Skybox skybox;
+    std::unique_ptr<FrameRenderer> renderer_;
+    std::unique_ptr<Skybox> skybox;
     GeometrySet shapes;
     std::unique_ptr<Level> level_;
     std::unique_ptr<Player> player_;

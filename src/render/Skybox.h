@@ -8,14 +8,16 @@
 #include "render/SkyboxMaterial.h"
 #include "world/Object3D.h"
 
-// A cube map with its faces in the order +x, -x, +y, -y, +z, -z (z is up). A face whose image
-// cannot be read is left without one.
-unsigned loadCubeMap(const std::vector<std::string>& faces);
+class ImageDecoder;
+
+// A cube map with its faces in the order +x, -x, +y, -y, +z, -z (z is up), their images taken
+// from the decoder. A face whose image cannot be read is left without one.
+unsigned loadCubeMap(const std::vector<std::string>& faces, ImageDecoder& images);
 
 // The sky: the cube map on the inside of the unit cube, centred on the eye.
 class Skybox {
 public:
-    explicit Skybox(const std::vector<std::string>& faces);
+    Skybox(const std::vector<std::string>& faces, ImageDecoder& images);
     Skybox(const Skybox&) = delete;
     Skybox& operator=(const Skybox&) = delete;
 

@@ -1,13 +1,24 @@
 #include "render/Texture.h"
 
+#include <mutex>
+#include <utility>
+
 #include <GL/glew.h>
 #include <SOIL/SOIL.h>
 
 #include "render/RenderGlobals.h"
 
+namespace {
+
+// SOIL writes the outcome of every load into one process-wide result string.
+std::mutex decoderInUse;
+
+}  // namespace
+
 RgbImage::RgbImage(const std::string& path)
 {
     int channels = 0;
+    const std::lock_guard<std::mutex> turn(decoderInUse);
     pixels = SOIL_load_image(path.c_str(), &width, &height, &channels, SOIL_LOAD_RGB);
     if (pixels == nullptr) {
         width = 0;
@@ -19,6 +30,24 @@ RgbImage::~RgbImage()
 {
     if (pixels != nullptr)
         SOIL_free_image_data(pixels);
+}
+
+RgbImage::RgbImage(RgbImage&& other) noexcept
+    : width(std::exchange(other.width, 0)), height(std::exchange(other.height, 0)),
+      pixels(std::exchange(other.pixels, nullptr))
+{
+}
+
+RgbImage& RgbImage::operator=(RgbImage&& other) noexcept
+{
+    if (this != &other) {
+        if (pixels != nullptr)
+            SOIL_free_image_data(pixels);
+        width = std::exchange(other.width, 0);
+        height = std::exchange(other.height, 0);
+        pixels = std::exchange(other.pixels, nullptr);
+    }
+    return *this;
 }
 
 void uploadRgbImage(unsigned target, const RgbImage& image)
@@ -51,10 +80,14 @@ unsigned minificationFilter()
 
 unsigned loadTexture(const std::string& path, float anisotropy)
 {
+    return createSurfaceTexture(RgbImage(path), anisotropy);
+}
+
+unsigned createSurfaceTexture(const RgbImage& image, float anisotropy)
+{
     const unsigned filter = minificationFilter();
     unsigned texture = 0;
     glGenTextures(1, &texture);
-    const RgbImage image(path);
     glBindTexture(GL_TEXTURE_2D, texture);
     if (image.loaded())
         uploadRgbImage(GL_TEXTURE_2D, image);

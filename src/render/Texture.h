@@ -2,10 +2,14 @@
 
 #include <string>
 
+struct RgbImage;
+
 // Loads an image (PNG or JPEG) into a mip-mapped RGB texture with the current sampling settings
 // and the given anisotropy, clamped at the edges. A file that is missing or cannot be decoded
 // still yields a texture name, one without an image; nothing is printed.
 unsigned loadTexture(const std::string& path, float anisotropy);
+// The same from an image decoded beforehand; an empty image gives a texture without one.
+unsigned createSurfaceTexture(const RgbImage& image, float anisotropy);
 
 // The minification filter the two sampling settings of the debug keys F4 and F5 select.
 unsigned minificationFilter();
@@ -31,15 +35,17 @@ void applySamplingSettings(const PlatformList& platforms)
 void setLinearClampedSampling(unsigned target);
 
 // A decoded RGB image, 8 bits a channel, top row first. Empty when decoding failed.
+// Any thread may decode one; the decoder keeps process-wide state, so decodes take turns.
 struct RgbImage {
     int width = 0;
     int height = 0;
     unsigned char* pixels = nullptr;  // owned; freed by the destructor
 
+    RgbImage() = default;  // empty
     explicit RgbImage(const std::string& path);
     ~RgbImage();
-    RgbImage(const RgbImage&) = delete;
-    RgbImage& operator=(const RgbImage&) = delete;
+    RgbImage(RgbImage&& other) noexcept;
+    RgbImage& operator=(RgbImage&& other) noexcept;
     bool loaded() const { return pixels != nullptr; }
 };
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -29,6 +30,14 @@ struct Mesh {
 };
 Mesh loadMesh(const std::string& path);
 
+class ImageDecoder;
+
 // Reads the geometry set, uploads every shape's mesh and loads its two textures. Of two entries
 // with the same name the first stays. Throws DataFileError when the file cannot be used.
 GeometrySet loadGeometrySet();
+// The same, with the textures' images taken from a decoder that may have decoded them ahead.
+GeometrySet loadGeometrySet(ImageDecoder& images);
+
+// The image files loadGeometrySet reads, in its order; none when the set file cannot be used
+// (loading it then says why).
+std::vector<std::string> geometrySetImagePaths();

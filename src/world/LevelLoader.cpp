@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "render/ImageDecoder.h"
 #include "render/LightMapTexture.h"
 #include "render/Texture.h"
 #include "world/DataFileError.h"
@@ -12,10 +13,15 @@
 
 namespace {
 
-unsigned loadLightMap(const LevelRecord& record)
+std::string lightMapPath(const LevelRecord& record)
 {
-    const std::string path = "levels/" + record.lightMapPath;
-    const RgbImage image(path);
+    return "levels/" + record.lightMapPath;
+}
+
+unsigned loadLightMap(const LevelRecord& record, ImageDecoder& images)
+{
+    const std::string path = lightMapPath(record);
+    const RgbImage image = images.take(path);
     if (!image.loaded())
         throw DataFileError("LEVEL", levelPath, "lightMapPath", "cannot decode the image \"" + path + "\"");
     return createLightMapTexture(image);
@@ -34,9 +40,15 @@ Platform* platformNamed(std::vector<Platform>& platforms, const std::string& nam
 
 Level loadLevel(const GeometrySet& shapes)
 {
+    ImageDecoder decodedWhenTaken;
+    return loadLevel(shapes, decodedWhenTaken);
+}
+
+Level loadLevel(const GeometrySet& shapes, ImageDecoder& images)
+{
     const LevelRecord record = readLevelFile(levelPath);
     checkLevelShapes(record, levelPath, shapeNames(shapes), geometrySetPath);
-    const unsigned lightMap = loadLightMap(record);
+    const unsigned lightMap = loadLightMap(record, images);
     const int tiles = record.lightMapSize;
 
     Platform end(shapes.at("End"), record.end, "End", tiles, record.endLightMapIndex, glm::vec3(0.0f));
@@ -64,4 +76,13 @@ Level loadLevel(const GeometrySet& shapes)
                                     std::move(targets), t.movement);
     }
     return level;
+}
+
+std::vector<std::string> levelImagePaths()
+{
+    try {
+        return {lightMapPath(readLevelFile(levelPath))};
+    } catch (const DataFileError&) {
+        return {};
+    }
 }
