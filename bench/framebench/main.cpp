@@ -174,6 +174,20 @@ void printAllocations(const char* what, const RouteRun& run)
                 total);
 }
 
+// Which route frames allocated, and how often, so a stray allocation can be traced to its frame.
+void printAllocatingFrames(const char* what, const RouteRun& run)
+{
+    std::printf("  %s, frames that allocate:", what);
+    int shown = 0;
+    for (size_t frame = 0; frame < run.allocations.size(); ++frame) {
+        if (run.allocations[frame] > 0.0) {
+            std::printf(" %zu (%.0f)", frame, run.allocations[frame]);
+            ++shown;
+        }
+    }
+    std::printf("%s\n", shown == 0 ? " none" : "");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -234,6 +248,7 @@ int main(int argc, char** argv)
     std::printf("\nheap allocations per frame     median      max    total\n");
     printAllocations("statistics off", full);
     printAllocations("statistics on", statistics);
+    printAllocatingFrames("statistics off", full);
     glfwTerminate();
     return 0;
 }

@@ -11,6 +11,7 @@ PlayerBody::PlayerBody(glm::vec3 position, glm::vec3 size)
       dampingLogInverse(1.0f / static_cast<float>(std::log(static_cast<double>(damping)))),
       lastStepPosition(position)
 {
+    projectiles.reserve(reservedShots);
 }
 
 void PlayerBody::step(float dt, float gravity, Level& level)

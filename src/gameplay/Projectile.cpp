@@ -32,7 +32,7 @@ glm::vec3 acrossFlight(glm::vec3 n)
 }  // namespace
 
 Projectile::Projectile(const GeometryEntry& shape, glm::vec3 position, glm::vec3 velocity)
-    : material(std::make_unique<PlatformMaterial>(shape.colorTexture, shape.linesTexture, projectileAmbientColor)),
+    : material(makeShotMaterial(shape.colorTexture, shape.linesTexture, projectileAmbientColor)),
       velocity(velocity), fadeRate(material->diffuseColor / 0.5f)
 {
     object.material = material.get();

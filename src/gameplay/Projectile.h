@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
+#include <cstddef>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
-#include "render/PlatformMaterial.h"
+#include "gameplay/ShotMaterial.h"
 #include "world/GeometrySet.h"
 #include "world/Object3D.h"
 
@@ -14,7 +14,7 @@ class Level;
 // A shot: flies on a slight downward arc, stops where it strikes a platform or a trigger, fades
 // for half a second, bursts into two rings of particles and is removed.
 struct Projectile {
-    std::unique_ptr<PlatformMaterial> material;  // its own, so each one fades alone
+    ShotMaterial material;  // its own, so each one fades alone
     Object3D object;
     glm::vec3 velocity{0.0f};  // units per second
     bool hit = false;
@@ -30,6 +30,10 @@ struct Projectile {
     // Hit test (before moving), then the fade or the flight. Bursts once when the fade nearly ends.
     void update(float dt, Level& level);
 };
+
+// Room that each shot list keeps from the start, so that firing in play does not grow it; a list
+// still grows past it when more shots are in flight.
+inline constexpr std::size_t reservedShots = 32;
 
 // Walks a list of shots: removes those farther than 30 from `bodyPosition` or finished, and
 // advances every other one once. With `teleports` set, a shot whose fade just ended moves that

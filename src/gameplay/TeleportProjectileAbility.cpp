@@ -5,6 +5,7 @@
 TeleportProjectileAbility::TeleportProjectileAbility(Player& owner, const GeometryEntry& projectileShape)
     : owner(owner), projectileShape(projectileShape)
 {
+    projectiles.reserve(reservedShots);
 }
 
 void TeleportProjectileAbility::fire()

@@ -20,7 +20,7 @@ void initSound()
     }
 }
 
-void playSound(const std::string& path)
+void playSound(std::string_view path)
 {
     if (soundEnabled) {
         startSound(path, false);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 // Cleared by initSound when no audio device can be opened: the game then runs silently and
 // every sound operation returns at once.
@@ -10,5 +10,6 @@ extern bool soundEnabled;
 void initSound();
 
 // Plays the file once, from the working directory (for example "audio/jump.mp3"). Sounds are not
-// positioned, have no volume of their own and are never stopped; several may overlap.
-void playSound(const std::string& path);
+// positioned, have no volume of their own and are never stopped; several may overlap. Playing a
+// file that is already decoded allocates nothing.
+void playSound(std::string_view path);

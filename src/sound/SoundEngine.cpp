@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <functional>
+#include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -17,21 +20,30 @@ constexpr int mixingChannels = 32;
 
 bool engineOpen = false;
 
+// Looks a path up by its characters, whatever string type holds them, without copying it.
+struct PathHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+};
+
 // Decoded files by path; a file that failed to load is kept as null so it is not read again.
-std::unordered_map<std::string, Mix_Chunk*> decodedFiles;
+// Entries are never removed, so their paths stay where they are.
+using DecodedFiles = std::unordered_map<std::string, Mix_Chunk*, PathHash, std::equal_to<>>;
+DecodedFiles decodedFiles;
 
-// The path of the sound each mixing channel was last asked to play.
-std::vector<std::string> channelPaths;
+// The path of the sound each mixing channel was last asked to play (a key of decodedFiles), or
+// null before its first sound.
+std::vector<const std::string*> channelPaths;
 
-Mix_Chunk* decoded(const std::string& path)
+const DecodedFiles::value_type& decoded(std::string_view path)
 {
     auto found = decodedFiles.find(path);
-    if (found != decodedFiles.end()) {
-        return found->second;
+    if (found == decodedFiles.end()) {
+        std::string key(path);
+        Mix_Chunk* chunk = Mix_LoadWAV(key.c_str());
+        found = decodedFiles.emplace(std::move(key), chunk).first;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    decodedFiles.emplace(path, chunk);
-    return chunk;
+    return *found;
 }
 
 } // namespace
@@ -56,40 +68,40 @@ bool openSoundEngine()
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    channelPaths.assign(static_cast<std::size_t>(Mix_AllocateChannels(mixingChannels)), std::string());
+    channelPaths.assign(static_cast<std::size_t>(Mix_AllocateChannels(mixingChannels)), nullptr);
     engineOpen = true;
     return true;
 }
 
-void decodeSound(const std::string& path)
+void decodeSound(std::string_view path)
 {
     if (engineOpen) {
         decoded(path);
     }
 }
 
-void startSound(const std::string& path, bool looped)
+void startSound(std::string_view path, bool looped)
 {
     if (!engineOpen) {
         return;
     }
-    Mix_Chunk* chunk = decoded(path);
+    const auto& [decodedPath, chunk] = decoded(path);
     if (chunk == nullptr) {
         return;
     }
     int channel = Mix_PlayChannel(-1, chunk, looped ? -1 : 0);
     if (channel >= 0) {
-        channelPaths[static_cast<std::size_t>(channel)] = path;
+        channelPaths[static_cast<std::size_t>(channel)] = &decodedPath;
     }
 }
 
-bool isSoundPlaying(const std::string& path)
+bool isSoundPlaying(std::string_view path)
 {
     if (!engineOpen || path.empty()) {
         return false;
     }
     for (std::size_t channel = 0; channel < channelPaths.size(); ++channel) {
-        if (channelPaths[channel] == path && Mix_Playing(static_cast<int>(channel)) != 0) {
+        if (channelPaths[channel] != nullptr && *channelPaths[channel] == path && Mix_Playing(static_cast<int>(channel)) != 0) {
             return true;
         }
     }

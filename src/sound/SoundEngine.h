@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 // The layer under the game's sound operations: the audio device, the mixer and the decoded files.
 // Only the sound subsystem calls it; nothing else needs to know which library plays the sound.
@@ -10,11 +10,11 @@
 bool openSoundEngine();
 
 // Decodes the file now and keeps it, so that its first play does not hold up a frame.
-void decodeSound(const std::string& path);
+void decodeSound(std::string_view path);
 
 // Starts the file from its beginning on a free mixing channel, once or looped forever.
 // The file is decoded on its first use and kept; a file that cannot be read plays nothing.
-void startSound(const std::string& path, bool looped);
+void startSound(std::string_view path, bool looped);
 
 // True while any sound started from this path is still playing.
-bool isSoundPlaying(const std::string& path);
+bool isSoundPlaying(std::string_view path);

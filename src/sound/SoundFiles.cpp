@@ -1,21 +1,16 @@
 #include "sound/SoundFiles.h"
 
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
-constexpr int ambientClipCount = 7;
-constexpr int footstepCount = 3;
+constexpr const char* ambientClipPaths[] = {"audio/0.mp3", "audio/1.mp3", "audio/2.mp3", "audio/3.mp3",
+                                            "audio/4.mp3", "audio/5.mp3", "audio/6.mp3"};
+constexpr const char* footstepPaths[] = {"audio/steps/0.mp3", "audio/steps/1.mp3", "audio/steps/2.mp3"};
 
-std::string ambientClipPath(int number)
-{
-    return "audio/" + std::to_string(number) + ".mp3";
-}
-
-std::string footstepPath(int number)
-{
-    return "audio/steps/" + std::to_string(number) + ".mp3";
-}
+constexpr int ambientClipCount = static_cast<int>(std::size(ambientClipPaths));
+constexpr int footstepCount = static_cast<int>(std::size(footstepPaths));
 
 } // namespace
 
@@ -23,21 +18,17 @@ std::vector<std::string> gameSoundPaths()
 {
     std::vector<std::string> paths{
         windSoundPath, jumpSoundPath, landSoundPath, triggerActivatedSoundPath, projectileDisappearSoundPath};
-    for (int number = 0; number < ambientClipCount; ++number) {
-        paths.push_back(ambientClipPath(number));
-    }
-    for (int number = 0; number < footstepCount; ++number) {
-        paths.push_back(footstepPath(number));
-    }
+    paths.insert(paths.end(), std::begin(ambientClipPaths), std::end(ambientClipPaths));
+    paths.insert(paths.end(), std::begin(footstepPaths), std::end(footstepPaths));
     return paths;
 }
 
-std::string footstepSoundPath()
+const char* footstepSoundPath()
 {
-    return footstepPath(std::rand() % footstepCount);
+    return footstepPaths[std::rand() % footstepCount];
 }
 
-std::string ambientSoundPath()
+const char* ambientSoundPath()
 {
-    return ambientClipPath(std::rand() % ambientClipCount);
+    return ambientClipPaths[std::rand() % ambientClipCount];
 }

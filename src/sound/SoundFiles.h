@@ -14,7 +14,8 @@ inline constexpr const char* projectileDisappearSoundPath = "audio/projectileDis
 std::vector<std::string> gameSoundPaths();
 
 // One of the three footsteps, "audio/steps/0.mp3" to "audio/steps/2.mp3", chosen with rand().
-std::string footstepSoundPath();
+// The path is a constant of the program, so a step allocates nothing.
+const char* footstepSoundPath();
 
-// One of the seven ambient clips, "audio/0.mp3" to "audio/6.mp3", chosen with rand().
-std::string ambientSoundPath();
+// One of the seven ambient clips, "audio/0.mp3" to "audio/6.mp3", chosen with rand(); a constant too.
+const char* ambientSoundPath();
