@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/StartupHeap.h"
 #include "gameplay/ParticleSystem.h"
 #include "render/ImageDecoder.h"
 #include "render/SharedShaders.h"
@@ -34,6 +35,7 @@ std::vector<std::string> startupImagePaths()
 
 Game::Game()
 {
+    const StartupHeap heap;
     // Decoding needs no OpenGL context, so the sounds and the images are decoded on worker threads
     // while this thread, which owns the context, creates the render targets, uploads the images,
     // builds the programs and rasterises the glyphs. Both finish before the constructor returns,
