@@ -1,6 +1,8 @@
 #include "StartupShares.h"
 
 #include <chrono>
+#include <mutex>
+#include <thread>
 
 #include <dlfcn.h>
 
@@ -12,17 +14,29 @@
 namespace {
 
 StartupShares shares;
+std::thread::id mainThread;
+// Worker threads may be inside timed calls at the same time as the main thread and each other.
+std::mutex workerShares;
 
-// Adds the time from construction to destruction to one share.
+// Adds the time from construction to destruction to one share, for the main thread or the workers.
 class Stopwatch {
 public:
-    explicit Stopwatch(double& share) : share(share), start(std::chrono::steady_clock::now()) {}
-    ~Stopwatch() { share += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); }
+    explicit Stopwatch(ThreadShare& share) : share(share), start(std::chrono::steady_clock::now()) {}
+    ~Stopwatch()
+    {
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (std::this_thread::get_id() == mainThread) {
+            share.mainThread += seconds;
+        } else {
+            const std::lock_guard<std::mutex> lock(workerShares);
+            share.workers += seconds;
+        }
+    }
     Stopwatch(const Stopwatch&) = delete;
     Stopwatch& operator=(const Stopwatch&) = delete;
 
 private:
-    double& share;
+    ThreadShare& share;
     std::chrono::steady_clock::time_point start;
 };
 
@@ -52,7 +66,7 @@ void GLAPIENTRY timedLinkProgram(GLuint program)
 
 void GLAPIENTRY timedGenerateMipmap(GLenum target)
 {
-    const Stopwatch watch(shares.textureLoading);
+    const Stopwatch watch(shares.mipmaps);
     realGenerateMipmap(target);
 }
 
@@ -65,6 +79,7 @@ const StartupShares& startupShares()
 
 void timeShaderBuilds()
 {
+    mainThread = std::this_thread::get_id();
     realCompileShader = __glewCompileShader;
     realLinkProgram = __glewLinkProgram;
     realGenerateMipmap = __glewGenerateMipmap;
@@ -78,7 +93,7 @@ extern "C" {
 unsigned char* SOIL_load_image(const char* filename, int* width, int* height, int* channels, int forceChannels)
 {
     static const auto real = next<unsigned char*(const char*, int*, int*, int*, int)>("SOIL_load_image");
-    const Stopwatch watch(shares.textureLoading);
+    const Stopwatch watch(shares.imageDecoding);
     return real(filename, width, height, channels, forceChannels);
 }
 
@@ -93,7 +108,7 @@ void glTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei widt
         real(target, level, internalFormat, width, height, border, format, type, pixels);
         return;
     }
-    const Stopwatch watch(format == GL_RED ? shares.glyphRasterising : shares.textureLoading);
+    const Stopwatch watch(format == GL_RED ? shares.glyphRasterising : shares.imageUploads);
     real(target, level, internalFormat, width, height, border, format, type, pixels);
 }
 
