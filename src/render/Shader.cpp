@@ -8,6 +8,7 @@
 #include <GL/glew.h>
 
 #include "app/Console.h"
+#include "render/Uniforms.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ void Shader::build(std::string vertexPath, std::string fragmentPath)
     const unsigned fragmentShader = compileShaderStage(fragmentSource, GL_FRAGMENT_SHADER);
 
     program = glCreateProgram();
+    forgetUniformLocations(program);
     glAttachShader(program, vertexShader);
     glAttachShader(program, fragmentShader);
     glLinkProgram(program);
@@ -84,5 +86,6 @@ unsigned compileShaderStage(std::string source, unsigned stageType)
 void rebuildShader(Shader& shader)
 {
     glDeleteProgram(shader.program);
+    forgetUniformLocations(shader.program);
     shader.build(shader.vertexPath, shader.fragmentPath);
 }
