@@ -27,9 +27,11 @@ struct PathHash {
 };
 
 // Decoded files by path; a file that failed to load is kept as null so it is not read again.
-// Entries are never removed, so their paths stay where they are.
+// Entries are never removed, so their paths stay where they are. The table lives until the process
+// ends: the mixer's thread may still be playing its sounds while the process exits, and the sounds
+// stay reachable to the very end instead of looking leaked to a leak checker.
 using DecodedFiles = std::unordered_map<std::string, Mix_Chunk*, PathHash, std::equal_to<>>;
-DecodedFiles decodedFiles;
+DecodedFiles& decodedFiles = *new DecodedFiles;
 
 // The path of the sound each mixing channel was last asked to play (a key of decodedFiles), or
 // null before its first sound.
