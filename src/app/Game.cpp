@@ -39,8 +39,8 @@ Game::Game()
     // Decoding needs no OpenGL context, so the sounds and the images are decoded on worker threads
     // while this thread, which owns the context, creates the render targets, uploads the images,
     // builds the programs and rasterises the glyphs. Both finish before the constructor returns,
-    // also when it throws.
-    std::future<void> sound = std::async(std::launch::async, initSound);
+    // also when it throws; the wind starts only when the game stands.
+    std::future<void> sound = std::async(std::launch::async, openAndDecodeSounds);
     ImageDecoder images(startupImagePaths());
 
     renderer_ = std::make_unique<FrameRenderer>();
@@ -54,6 +54,7 @@ Game::Game()
     renderer_->buildPrograms();
     particles.init();
     sound.get();
+    startWind();
     hud = std::make_unique<HeadsUpDisplay>();
 }
 

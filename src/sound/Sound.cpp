@@ -7,6 +7,12 @@ bool soundEnabled = true;
 
 void initSound()
 {
+    openAndDecodeSounds();
+    startWind();
+}
+
+void openAndDecodeSounds()
+{
     if (!openSoundEngine()) {
         soundEnabled = false;
         return;
@@ -16,6 +22,12 @@ void initSound()
         for (const std::string& path : gameSoundPaths()) {
             decodeSound(path);
         }
+    }
+}
+
+void startWind()
+{
+    if (soundEnabled) {
         startSound(windSoundPath, true);
     }
 }
