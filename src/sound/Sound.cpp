@@ -32,6 +32,11 @@ void startWind()
     }
 }
 
+void endSoundThread()
+{
+    releaseSoundThreadState();
+}
+
 void playSound(std::string_view path)
 {
     if (soundEnabled) {

@@ -15,6 +15,10 @@ void initSound();
 void openAndDecodeSounds();
 void startWind();
 
+// Frees what the sound library keeps for the calling thread. A thread other than the main one
+// that opened or decoded sounds calls it last, as the library never frees it by itself.
+void endSoundThread();
+
 // Plays the file once, from the working directory (for example "audio/jump.mp3"). Sounds are not
 // positioned, have no volume of their own and are never stopped; several may overlap. Playing a
 // file that is already decoded allocates nothing.

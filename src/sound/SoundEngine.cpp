@@ -109,3 +109,8 @@ bool isSoundPlaying(std::string_view path)
     }
     return false;
 }
+
+void releaseSoundThreadState()
+{
+    SDL_TLSCleanup();
+}

@@ -18,3 +18,6 @@ void startSound(std::string_view path, bool looped);
 
 // True while any sound started from this path is still playing.
 bool isSoundPlaying(std::string_view path);
+
+// Frees the per-thread storage SDL made for the calling thread, which SDL keeps until told to.
+void releaseSoundThreadState();
