@@ -40,8 +40,9 @@ Game::Game()
     // while this thread, which owns the context, creates the render targets, uploads the images,
     // builds the programs and rasterises the glyphs. Both finish before the constructor returns,
     // also when it throws; the wind starts only when the game stands.
+    openSound();
     std::future<void> sound = std::async(std::launch::async, [] {
-        openAndDecodeSounds();
+        decodeSounds();
         endSoundThread();
     });
     ImageDecoder images(startupImagePaths());

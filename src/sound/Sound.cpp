@@ -7,16 +7,19 @@ bool soundEnabled = true;
 
 void initSound()
 {
-    openAndDecodeSounds();
+    openSound();
+    decodeSounds();
     startWind();
 }
 
-void openAndDecodeSounds()
+void openSound()
 {
-    if (!openSoundEngine()) {
+    if (!openSoundEngine())
         soundEnabled = false;
-        return;
-    }
+}
+
+void decodeSounds()
+{
     if (soundEnabled) {
         // A long clip takes several frames' time to decode: better once here than in the middle of play.
         for (const std::string& path : gameSoundPaths()) {

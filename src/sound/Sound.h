@@ -9,10 +9,12 @@ extern bool soundEnabled;
 // Opens the audio device and starts the looping wind. Called once at start-up.
 void initSound();
 
-// initSound in two halves, so start-up can decode on another thread while it loads the level and
-// start the wind only once the game stands: the first opens the device and decodes every sound
-// file, the second starts the wind.
-void openAndDecodeSounds();
+// initSound in three steps, so start-up can decode on another thread while it loads the level and
+// start the wind only once the game stands: open the device (on the main thread, before other
+// threads start: opening may start a helper process, and forking while another thread allocates
+// is not safe everywhere), decode every sound file, start the wind.
+void openSound();
+void decodeSounds();
 void startWind();
 
 // Frees what the sound library keeps for the calling thread. A thread other than the main one
