@@ -9,7 +9,7 @@ fail() { echo "FAIL: $*"; echo "--- console:"; cat "$work/console"; exit 1; }
 cd "$data"
 SDL_AUDIODRIVER=dummy "$game" > "$work/console" 2>/dev/null &
 pid=$!
-window=$(timeout 60 xdotool search --sync --name '^Vellmora$' | head -1)
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Vellmora$' | head -1)
 [ -n "$window" ] || fail "no window titled Vellmora"
 [ "$(xdotool getwindowname "$window")" = "Vellmora" ] || fail "title"
 xdotool getwindowgeometry "$window" | grep -q "Geometry: 1280x720" || fail "size: $(xdotool getwindowgeometry "$window")"
@@ -17,28 +17,33 @@ hints=$(xprop -id "$window" WM_NORMAL_HINTS)
 echo "$hints" | grep -q "minimum size: 1280 by 720" || fail "resizable: $hints"
 echo "$hints" | grep -q "maximum size: 1280 by 720" || fail "resizable: $hints"
 xdotool windowfocus --sync "$window"
-sleep 3
 
 # A screenshot after start-up: not black, not uniform, sky (blue) above the horizon. The view
 # starts level, looking over the stepping stones: sky and cloud sea fill the band above the
 # middle (a view thrown off by the cursor's first reading would show the start terrace there).
-import -window root -crop 1280x720+0+0 "$work/start.png"
-mean=$(convert "$work/start.png" -colorspace gray -format "%[fx:mean]" info:)
-spread=$(convert "$work/start.png" -colorspace gray -format "%[fx:standard_deviation]" info:)
-topBlue=$(convert "$work/start.png" -crop 1280x200+0+0 -format "%[fx:mean.b - mean.r]" info:)
-bandBlue=$(convert "$work/start.png" -crop 1280x60+0+240 -format "%[fx:mean.b - mean.r]" info:)
-awk -v m="$mean" -v s="$spread" -v b="$topBlue" -v band="$bandBlue" \
-  'BEGIN { exit !(m > 0.15 && s > 0.05 && b > 0.05 && band > 0.05) }' \
-  || fail "picture: mean $mean, spread $spread, blue over red at the top $topBlue, above the middle $bandBlue"
+# A slow build (sanitizers, a busy machine) may take a while to draw its first frame, so the
+# picture is taken again until it passes or a minute has gone.
+pictureOk() {
+  import -window root -crop 1280x720+0+0 "$work/start.png"
+  mean=$(convert "$work/start.png" -colorspace gray -format "%[fx:mean]" info:)
+  spread=$(convert "$work/start.png" -colorspace gray -format "%[fx:standard_deviation]" info:)
+  topBlue=$(convert "$work/start.png" -crop 1280x200+0+0 -format "%[fx:mean.b - mean.r]" info:)
+  bandBlue=$(convert "$work/start.png" -crop 1280x60+0+240 -format "%[fx:mean.b - mean.r]" info:)
+  awk -v m="$mean" -v s="$spread" -v b="$topBlue" -v band="$bandBlue" \
+    'BEGIN { exit !(m > 0.15 && s > 0.05 && b > 0.05 && band > 0.05) }'
+}
+sleep 3
+for _ in $(seq 1 30); do pictureOk && break; sleep 2; done
+pictureOk || fail "picture: mean $mean, spread $spread, blue over red at the top $topBlue, above the middle $bandBlue"
 
 # The game draws a few frames a second on a software renderer: hold a key until the game has
 # answered it (or, for a key that prints nothing, for a second), then let it go for a while.
 press() {
   local before; before=$(wc -c < "$work/console")
   xdotool keydown --window "$window" "$1"
-  for _ in $(seq 1 50); do
+  for tick in $(seq 1 50); do
     sleep 0.2
-    [ "$2" = quiet ] && [ "$_" -ge 5 ] && break
+    [ "$2" = quiet ] && [ "$tick" -ge 5 ] && break
     [ "$2" = prints ] && [ "$(wc -c < "$work/console")" -gt "$before" ] && break
   done
   xdotool keyup --window "$window" "$1"
