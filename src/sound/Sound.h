@@ -2,11 +2,12 @@
 
 #include <string_view>
 
-// Cleared by initSound when no audio device can be opened: the game then runs silently and
+// Cleared by openSound when no audio device can be opened: the game then runs silently and
 // every sound operation returns at once.
 extern bool soundEnabled;
 
-// Opens the audio device and starts the looping wind. Called once at start-up.
+// Opens the audio device, decodes every sound file and starts the looping wind, all on the calling
+// thread.
 void initSound();
 
 // initSound in three steps, so start-up can decode on another thread while it loads the level and

@@ -33,8 +33,12 @@ pictureOk() {
     'BEGIN { exit !(m > 0.15 && s > 0.05 && b > 0.05 && band > 0.05) }'
 }
 sleep 3
-for _ in $(seq 1 30); do pictureOk && break; sleep 2; done
-pictureOk || fail "picture: mean $mean, spread $spread, blue over red at the top $topBlue, above the middle $bandBlue"
+deadline=$((SECONDS + 60))
+until pictureOk; do
+  [ "$SECONDS" -lt "$deadline" ] \
+    || fail "picture: mean $mean, spread $spread, blue over red at the top $topBlue, above the middle $bandBlue"
+  sleep 2
+done
 
 # The game draws a few frames a second on a software renderer: hold a key until the game has
 # answered it (or, for a key that prints nothing, for a second), then let it go for a while.
